@@ -1,0 +1,10 @@
+#include "asset_paths.h"
+
+namespace kolbenhub::assets {
+
+QString skinTilePath(SkinTile tile)
+{
+    return QStringLiteral(":/assets/skin%1.png").arg(static_cast<int>(tile));
+}
+
+} // namespace kolbenhub::assets

@@ -1,0 +1,17 @@
+#include "font_check.h"
+
+#include <QFont>
+#include <QFontInfo>
+
+namespace kolbenhub::art {
+
+bool letteringFontAvailable()
+{
+    QFont font(kLetteringFamily);
+    font.setBold(true);
+    font.setItalic(true);
+    const QFontInfo resolved(font);
+    return resolved.family() == kLetteringFamily && resolved.italic() && resolved.bold();
+}
+
+} // namespace kolbenhub::art

@@ -1,0 +1,153 @@
+#include "frame_skin.h"
+
+#include "paint_helpers.h"
+
+#include <QPointF>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace kolbenhub::art {
+namespace {
+
+using assets::SkinTile;
+
+constexpr double kTile = kSkinTileSize;
+constexpr double kShownThickness = 28.0; // frame thickness on screen
+constexpr int kSamplesPerAxis = 4;       // 16 samples per pixel smooth the ring
+
+// Where a point lies on the frame: how far in from the window's outer edge
+// (in on-screen pixels) and which way the frame faces outwards there.
+struct FramePoint {
+    bool onFrame = false;
+    double depth = 0.0;
+    QPointF outward;
+};
+
+FramePoint edgePoint(double depthInTile, QPointF outward)
+{
+    return {true, depthInTile * kShownThickness / kTile, outward};
+}
+
+// Corners share the depth definition of the edges: measured from the outer
+// arc towards the corner's centre, it equals the edge depth on both borders
+// of the tile, which is what makes the ring meet the edges seamlessly.
+FramePoint cornerPoint(QPointF p, QPointF centre)
+{
+    const QPointF fromCentre = p - centre;
+    const double radius = std::hypot(fromCentre.x(), fromCentre.y());
+    if (radius > kTile)
+        return {};
+    const QPointF outward = radius > 1e-9 ? fromCentre / radius : QPointF(0, 0);
+    return {true, (kTile - radius) * kShownThickness / kTile, outward};
+}
+
+FramePoint locate(SkinTile tile, QPointF p)
+{
+    switch (tile) {
+    case SkinTile::TopEdge: return edgePoint(p.y(), {0, -1});
+    case SkinTile::RightEdge: return edgePoint(kTile - p.x(), {1, 0});
+    case SkinTile::BottomEdge: return edgePoint(kTile - p.y(), {0, 1});
+    case SkinTile::LeftEdge: return edgePoint(p.x(), {-1, 0});
+    case SkinTile::TopLeftCorner: return cornerPoint(p, {kTile, kTile});
+    case SkinTile::TopRightCorner: return cornerPoint(p, {0, kTile});
+    case SkinTile::BottomRightCorner: return cornerPoint(p, {0, 0});
+    case SkinTile::BottomLeftCorner: return cornerPoint(p, {kTile, 0});
+    }
+    return {};
+}
+
+// Height of the frame's cross-section over its depth: a rounded outer lip,
+// a wide, nearly flat band that carries the title, then a bevel stepping
+// down into a groove before the window's inner area.
+double height(double depth)
+{
+    if (depth < 5.0) {
+        const double x = 1.0 - depth / 5.0;
+        return std::sqrt(std::max(0.0, 1.0 - x * x));
+    }
+    if (depth < 21.5)
+        return 1.0 + 0.04 * std::sin(std::numbers::pi * (depth - 5.0) / 16.5);
+    if (depth < 25.0)
+        return 1.0 - 0.75 * smoothstep(21.5, 25.0, depth);
+    return 0.25;
+}
+
+double slope(double depth)
+{
+    constexpr double step = 0.25;
+    return (height(depth + step) - height(depth - step)) / (2.0 * step);
+}
+
+// Unlit brightness: a dark outline so the window stands out on any desktop,
+// the silver body, and a dark groove with a light lip at the inner border.
+double albedo(double depth)
+{
+    if (depth < 1.25)
+        return 0.40;
+    if (depth < 25.0)
+        return 0.75 + 0.02 * (1.0 - depth / 25.0);
+    if (depth < 26.75)
+        return 0.47;
+    return 0.93;
+}
+
+QColor frameColour(double depth, double facingLight)
+{
+    // Faces tilted outwards catch the light on the top and left sides of the
+    // window and fall into shade on the bottom and right, as a bevel does.
+    const double shading = std::clamp(slope(depth), -1.2, 1.2) * facingLight * 0.17;
+    const double brushed = (streakNoise(depth * 2.3, 7u) - 0.5) * 0.022;
+    return steel(albedo(depth) + shading + brushed);
+}
+
+QColor sampleColour(SkinTile tile, QPointF p, bool& covered)
+{
+    const FramePoint point = locate(tile, p);
+    covered = point.onFrame;
+    if (!covered)
+        return {};
+    const QPointF light(-0.6, -0.8);
+    const double facing = point.outward.x() * light.x() + point.outward.y() * light.y();
+    return frameColour(point.depth, facing);
+}
+
+// Averages a grid of samples inside one pixel; partial coverage at the
+// rounded outer edge turns into alpha, which anti-aliases the corner arc.
+QColor pixelColour(SkinTile tile, int px, int py)
+{
+    double red = 0, green = 0, blue = 0;
+    int hits = 0;
+    for (int sy = 0; sy < kSamplesPerAxis; ++sy) {
+        for (int sx = 0; sx < kSamplesPerAxis; ++sx) {
+            const QPointF p(px + (sx + 0.5) / kSamplesPerAxis, py + (sy + 0.5) / kSamplesPerAxis);
+            bool covered = false;
+            const QColor c = sampleColour(tile, p, covered);
+            if (!covered)
+                continue;
+            red += c.redF();
+            green += c.greenF();
+            blue += c.blueF();
+            ++hits;
+        }
+    }
+    if (hits == 0)
+        return Qt::transparent;
+    const double total = kSamplesPerAxis * kSamplesPerAxis;
+    return QColor::fromRgbF(static_cast<float>(red / hits), static_cast<float>(green / hits),
+                            static_cast<float>(blue / hits), static_cast<float>(hits / total));
+}
+
+} // namespace
+
+QImage drawSkinTile(SkinTile tile)
+{
+    QImage image(kSkinTileSize, kSkinTileSize, QImage::Format_ARGB32);
+    for (int y = 0; y < kSkinTileSize; ++y)
+        for (int x = 0; x < kSkinTileSize; ++x)
+            image.setPixelColor(x, y, pixelColour(tile, x, y));
+    return image;
+}
+
+} // namespace kolbenhub::art

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "asset_paths.h"
+
+#include <QImage>
+
+namespace kolbenhub::art {
+
+// Edge length of every frame tile as stored; the window shows them at 28 px.
+inline constexpr int kSkinTileSize = 32;
+
+// One tile of the brushed-silver window frame. Edges vary only across the
+// frame's thickness, so the window may stretch them along their length;
+// corners are quarter rings that continue the edges without a seam.
+QImage drawSkinTile(assets::SkinTile tile);
+
+} // namespace kolbenhub::art

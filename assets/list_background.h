@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QImage>
+
+namespace kolbenhub::art {
+
+inline constexpr int kListBackgroundWidth = 276;
+inline constexpr int kListBackgroundHeight = 218;
+
+// Near-white backdrop for the car list: a faint waving chequered flag rises
+// from the lower-right corner and fades out long before the text column.
+QImage drawListBackground();
+
+} // namespace kolbenhub::art

@@ -1,0 +1,186 @@
+#include "logo.h"
+
+#include "font_check.h"
+#include "paint_helpers.h"
+#include "program_icon.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+namespace kolbenhub::art {
+namespace {
+
+const QRectF kPlate(0.5, 0.5, kLogoWidth - 1.0, kLogoHeight - 1.0);
+constexpr double kPlateRadius = 14.0;
+constexpr double kCarbonCell = 5.0;
+
+QPainterPath platePath()
+{
+    QPainterPath path;
+    path.addRoundedRect(kPlate, kPlateRadius, kPlateRadius);
+    return path;
+}
+
+// A 2 x 2 twill: neighbouring cells carry their sheen across or along, which
+// is what makes woven carbon shimmer; kept dark so the lettering leads.
+void paintCarbon(QPainter& p)
+{
+    const int columns = static_cast<int>(kLogoWidth / kCarbonCell) + 1;
+    const int rows = static_cast<int>(kLogoHeight / kCarbonCell) + 1;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const QRectF cell(column * kCarbonCell, row * kCarbonCell, kCarbonCell, kCarbonCell);
+            const bool across = ((column + row) / 2) % 2 == 0;
+            QLinearGradient sheen(cell.topLeft(), across ? cell.topRight() : cell.bottomLeft());
+            sheen.setColorAt(0.0, QColor(0x1b, 0x1e, 0x22));
+            sheen.setColorAt(0.5, QColor(0x2c, 0x30, 0x36));
+            sheen.setColorAt(1.0, QColor(0x1b, 0x1e, 0x22));
+            p.fillRect(cell, sheen);
+        }
+    }
+}
+
+// Light falling from above: brighter top, darker bottom, plus a soft glow
+// behind the lettering.
+void paintLighting(QPainter& p)
+{
+    QLinearGradient fall(QPointF(0, 0), QPointF(0, kLogoHeight));
+    fall.setColorAt(0.0, QColor(255, 255, 255, 26));
+    fall.setColorAt(0.45, QColor(255, 255, 255, 0));
+    fall.setColorAt(1.0, QColor(0, 0, 0, 90));
+    p.fillRect(kPlate, fall);
+
+    QRadialGradient glow(QPointF(190, 58), 150);
+    glow.setColorAt(0.0, QColor(120, 140, 165, 46));
+    glow.setColorAt(1.0, QColor(120, 140, 165, 0));
+    p.fillRect(kPlate, glow);
+}
+
+// Tapered streaks trailing behind the emblem and the lettering.
+void paintSpeedLines(QPainter& p)
+{
+    struct Streak { double y, left, right, thickness; QColor colour; };
+    const Streak streaks[] = {
+        {46, 8, 120, 2.0, QColor(0xe8, 0x3a, 0x1c)},
+        {54, 20, 116, 3.0, QColor(0xff, 0x7a, 0x1a)},
+        {63, 4, 112, 2.0, QColor(0xe8, 0x3a, 0x1c)},
+        {71, 26, 118, 1.5, QColor(0xc8, 0xd0, 0xd8)},
+    };
+    p.setPen(Qt::NoPen);
+    for (const Streak& s : streaks) {
+        QLinearGradient fade(QPointF(s.left, 0), QPointF(s.right, 0));
+        QColor clear = s.colour;
+        clear.setAlpha(0);
+        fade.setColorAt(0.0, clear);
+        fade.setColorAt(1.0, s.colour);
+        QPainterPath taper;
+        taper.moveTo(s.left, s.y);
+        taper.lineTo(s.right, s.y - s.thickness / 2);
+        taper.lineTo(s.right, s.y + s.thickness / 2);
+        taper.closeSubpath();
+        p.setBrush(fade);
+        p.drawPath(taper);
+    }
+}
+
+QFont letteringFont()
+{
+    QFont font(kLetteringFamily);
+    font.setPixelSize(46);
+    font.setBold(true);
+    font.setItalic(true);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, -1.0);
+    return font;
+}
+
+QPainterPath letteringPath()
+{
+    QPainterPath path;
+    path.addText(0, 0, letteringFont(), QStringLiteral("Kolbenhub"));
+    // A little extra lean on top of the italic for a sense of speed.
+    return QTransform().shear(-0.12, 0).map(path);
+}
+
+void paintLettering(QPainter& p, const QRectF& box)
+{
+    QPainterPath text = letteringPath();
+    const QRectF bounds = text.boundingRect();
+    const double scale = std::min(box.width() / bounds.width(), box.height() / bounds.height());
+    QTransform fit;
+    fit.translate(box.left(), box.center().y());
+    fit.scale(scale, scale);
+    fit.translate(-bounds.left(), -bounds.center().y());
+    text = fit.map(text);
+    const QRectF placed = text.boundingRect();
+
+    // Chrome: bright sky above a sharp horizon, darker ground below it.
+    QLinearGradient chrome(QPointF(0, placed.top()), QPointF(0, placed.bottom()));
+    chrome.setColorAt(0.0, QColor(0xff, 0xff, 0xff));
+    chrome.setColorAt(0.46, steel(0.80));
+    chrome.setColorAt(0.5, steel(0.42));
+    chrome.setColorAt(0.62, steel(0.58));
+    chrome.setColorAt(1.0, steel(0.92));
+
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0, 0, 0, 150), 5.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(text.translated(1.5, 2.5));
+    p.setPen(QPen(QColor(0x0b, 0x0d, 0x10), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(text);
+    p.setPen(Qt::NoPen);
+    p.setBrush(chrome);
+    p.drawPath(text);
+}
+
+void paintTagline(QPainter& p, const QPointF& start)
+{
+    QFont font(kLetteringFamily);
+    font.setPixelSize(10);
+    font.setBold(true);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 2.2);
+    p.setFont(font);
+    p.setPen(QColor(0x9a, 0xa4, 0xae));
+    p.drawText(start, QStringLiteral("SAVEGAME TUNING"));
+}
+
+void paintRim(QPainter& p)
+{
+    QLinearGradient rim(QPointF(0, 0), QPointF(0, kLogoHeight));
+    rim.setColorAt(0.0, steel(0.90));
+    rim.setColorAt(0.5, steel(0.55));
+    rim.setColorAt(1.0, steel(0.30));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QBrush(rim), 1.6));
+    p.drawPath(platePath());
+    p.setPen(QPen(QColor(0, 0, 0, 160), 1.0));
+    const QRectF inner = kPlate.adjusted(2, 2, -2, -2);
+    p.drawRoundedRect(inner, kPlateRadius - 2, kPlateRadius - 2);
+}
+
+} // namespace
+
+QImage drawLogo()
+{
+    QImage image(kLogoWidth, kLogoHeight, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+
+    p.setClipPath(platePath());
+    paintCarbon(p);
+    paintLighting(p);
+    paintSpeedLines(p);
+    paintEmblem(p, QRectF(16, 20, 76, 76));
+    paintLettering(p, QRectF(100, 30, 192, 48));
+    paintTagline(p, QPointF(104, 98));
+    p.setClipping(false);
+    paintRim(p);
+    p.end();
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace kolbenhub::art

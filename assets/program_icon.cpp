@@ -1,0 +1,221 @@
+#include "program_icon.h"
+
+#include "paint_helpers.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace kolbenhub::art {
+namespace {
+
+// All geometry is given on a 256 x 256 design grid.
+constexpr double kGrid = 256.0;
+
+struct EmblemLayout {
+    int teeth;
+    double gearTip, gearRoot;
+    QRectF piston;
+    std::vector<QRectF> grooves;
+    double crownRadius;
+    double wristPinRadius; // 0 leaves the pin out
+    QPointF crankCentre;
+    double bigEndRadius, crankPinRadius;
+    double rodTopHalfWidth, rodBottomHalfWidth;
+    double outline;
+};
+
+EmblemLayout detailedLayout()
+{
+    return {12, 124, 103, QRectF(70, 18, 116, 134),
+            {QRectF(70, 42, 116, 8), QRectF(70, 59, 116, 8), QRectF(70, 76, 116, 8)},
+            18, 13, QPointF(128, 198), 34, 17, 21, 16, 5};
+}
+
+// Every edge of the small layout falls on a 16 px pixel boundary (16 grid
+// units per pixel) and outlines are exactly one pixel wide.
+EmblemLayout smallLayout()
+{
+    return {8, 128, 100, QRectF(64, 8, 128, 136),
+            {QRectF(64, 40, 128, 16), QRectF(64, 72, 128, 16)},
+            24, 0, QPointF(128, 200), 44, 22, 28, 28, 16};
+}
+
+const QColor kInk(0x1f, 0x24, 0x2a);
+
+QPainterPath gearPath(const EmblemLayout& layout)
+{
+    const QPointF centre(kGrid / 2, kGrid / 2);
+    const double pitch = 2 * std::numbers::pi / layout.teeth;
+    QPolygonF outline;
+    for (int i = 0; i < layout.teeth; ++i) {
+        const double a = i * pitch - std::numbers::pi / 2;
+        // Tooth flanks taper so the gear reads as machined, not as a star.
+        const double angles[] = {a - pitch * 0.30, a - pitch * 0.18, a + pitch * 0.18,
+                                 a + pitch * 0.30};
+        const double radii[] = {layout.gearRoot, layout.gearTip, layout.gearTip, layout.gearRoot};
+        for (int k = 0; k < 4; ++k)
+            outline << centre + QPointF(std::cos(angles[k]), std::sin(angles[k])) * radii[k];
+    }
+    QPainterPath path;
+    path.addPolygon(outline);
+    path.closeSubpath();
+    return path;
+}
+
+void paintGear(QPainter& p, const EmblemLayout& layout)
+{
+    QLinearGradient body(QPointF(30, 10), QPointF(226, 246));
+    body.setColorAt(0.0, steel(0.66));
+    body.setColorAt(0.5, steel(0.42));
+    body.setColorAt(1.0, steel(0.24));
+    p.setPen(QPen(kInk, layout.outline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(body);
+    p.drawPath(gearPath(layout));
+
+    // A recessed web inside the teeth gives the gear depth at large sizes.
+    if (layout.outline < 8) {
+        const double web = layout.gearRoot - 16;
+        QLinearGradient recess(QPointF(60, 60), QPointF(196, 196));
+        recess.setColorAt(0.0, steel(0.26));
+        recess.setColorAt(1.0, steel(0.44));
+        p.setPen(QPen(steel(0.18), 3));
+        p.setBrush(recess);
+        p.drawEllipse(QPointF(kGrid / 2, kGrid / 2), web, web);
+    }
+}
+
+void paintRod(QPainter& p, const EmblemLayout& layout)
+{
+    const double top = layout.piston.center().y();
+    const QPointF crank = layout.crankCentre;
+    QPainterPath rod;
+    rod.moveTo(kGrid / 2 - layout.rodTopHalfWidth, top);
+    rod.lineTo(kGrid / 2 + layout.rodTopHalfWidth, top);
+    rod.lineTo(crank.x() + layout.rodBottomHalfWidth, crank.y());
+    rod.lineTo(crank.x() - layout.rodBottomHalfWidth, crank.y());
+    rod.closeSubpath();
+    rod.addEllipse(crank, layout.bigEndRadius, layout.bigEndRadius);
+
+    QLinearGradient metal(QPointF(crank.x() - layout.bigEndRadius, 0),
+                          QPointF(crank.x() + layout.bigEndRadius, 0));
+    metal.setColorAt(0.0, steel(0.50));
+    metal.setColorAt(0.35, steel(0.86));
+    metal.setColorAt(1.0, steel(0.46));
+    p.setPen(QPen(kInk, layout.outline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(metal);
+    p.drawPath(rod.simplified());
+}
+
+void paintCrankPin(QPainter& p, const EmblemLayout& layout)
+{
+    const QPointF c = layout.crankCentre;
+    const double r = layout.crankPinRadius;
+    QRadialGradient red(c + QPointF(-r * 0.35, -r * 0.4), r * 1.4);
+    red.setColorAt(0.0, QColor(0xff, 0x8a, 0x5c));
+    red.setColorAt(0.45, QColor(0xe0, 0x25, 0x1b));
+    red.setColorAt(1.0, QColor(0x8c, 0x0c, 0x10));
+    p.setPen(QPen(kInk, layout.outline * 0.8));
+    p.setBrush(red);
+    p.drawEllipse(c, r, r);
+}
+
+QPainterPath pistonPath(const EmblemLayout& layout)
+{
+    QPainterPath path;
+    path.addRoundedRect(layout.piston, layout.crownRadius, layout.crownRadius);
+    return path;
+}
+
+void paintPiston(QPainter& p, const EmblemLayout& layout)
+{
+    const QRectF r = layout.piston;
+    // Shaded like a cylinder lit from the upper left.
+    QLinearGradient cylinder(QPointF(r.left(), 0), QPointF(r.right(), 0));
+    cylinder.setColorAt(0.0, steel(0.58));
+    cylinder.setColorAt(0.28, steel(0.98));
+    cylinder.setColorAt(0.55, steel(0.84));
+    cylinder.setColorAt(1.0, steel(0.52));
+    const QPainterPath body = pistonPath(layout);
+    p.setPen(Qt::NoPen);
+    p.setBrush(cylinder);
+    p.drawPath(body);
+
+    p.save();
+    p.setClipPath(body);
+    QLinearGradient groove(QPointF(r.left(), 0), QPointF(r.right(), 0));
+    groove.setColorAt(0.0, steel(0.16));
+    groove.setColorAt(0.3, steel(0.36));
+    groove.setColorAt(1.0, steel(0.14));
+    p.setBrush(groove);
+    for (const QRectF& g : layout.grooves)
+        p.drawRect(g);
+    p.restore();
+
+    p.setPen(QPen(kInk, layout.outline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(body);
+}
+
+void paintWristPin(QPainter& p, const EmblemLayout& layout)
+{
+    if (layout.wristPinRadius <= 0)
+        return;
+    const QPointF c(kGrid / 2, layout.piston.center().y() + 22);
+    const double r = layout.wristPinRadius;
+    QRadialGradient pin(c + QPointF(-r * 0.4, -r * 0.4), r * 1.5);
+    pin.setColorAt(0.0, steel(0.95));
+    pin.setColorAt(1.0, steel(0.40));
+    p.setPen(QPen(kInk, layout.outline * 0.8));
+    p.setBrush(pin);
+    p.drawEllipse(c, r, r);
+}
+
+void paintLayout(QPainter& p, const EmblemLayout& layout)
+{
+    paintGear(p, layout);
+    paintRod(p, layout);
+    paintCrankPin(p, layout);
+    paintPiston(p, layout);
+    paintWristPin(p, layout);
+}
+
+QImage render(int size, const EmblemLayout& layout)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / kGrid, size / kGrid);
+    paintLayout(p, layout);
+    p.end();
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace
+
+QImage drawProgramIcon(int size)
+{
+    return render(size, detailedLayout());
+}
+
+QImage drawSmallProgramIcon()
+{
+    return render(16, smallLayout());
+}
+
+void paintEmblem(QPainter& painter, const QRectF& square)
+{
+    painter.save();
+    painter.translate(square.topLeft());
+    painter.scale(square.width() / kGrid, square.height() / kGrid);
+    paintLayout(painter, detailedLayout());
+    painter.restore();
+}
+
+} // namespace kolbenhub::art

@@ -1,0 +1,101 @@
+#pragma once
+
+// The car table: every car the program can recognise, read once at start-up from the car
+// list beside the program and never changed afterwards.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace kolbenhub {
+
+using Bytes = std::vector<std::uint8_t>;
+
+struct CarTableEntry {
+    std::string name;  // UTF-8
+    // The bytes that follow three zero bytes in the car's record. Nothing when the key text
+    // held characters that are not hexadecimal digits: such a car keeps its place in the table
+    // but is never found.
+    std::optional<Bytes> key;
+
+    bool operator==(const CarTableEntry&) const = default;
+};
+
+// The table counts its cars with a signed 16-bit number.
+inline constexpr std::size_t kMaxCars = 32'767;
+
+// The distinct keys of the table, sorted, so that one pass over a save game finds the
+// records of every car at once.
+class KeyIndex {
+public:
+    static constexpr std::uint32_t kNoKey = UINT32_MAX;
+
+    KeyIndex() = default;
+    explicit KeyIndex(std::span<const CarTableEntry> entries);
+
+    std::size_t KeyCount() const { return keys_.size(); }
+    // The key id of the car at `position` (0-based), or kNoKey.
+    std::uint32_t KeyOfCar(std::size_t position) const { return keyOfCar_[position]; }
+
+    // Calls visit(keyId) for every key that stands in `save` from `keyStart` on and is
+    // followed by `filter`.
+    template <typename Visit>
+    void ForEachMatch(std::span<const std::uint8_t> save, std::size_t keyStart,
+                      std::uint8_t filter, Visit&& visit) const;
+
+private:
+    std::vector<Bytes> keys_;
+    std::vector<std::uint32_t> keyOfCar_;
+};
+
+class CarTable {
+public:
+    CarTable() = default;
+    explicit CarTable(std::vector<CarTableEntry> entries);
+
+    std::size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    // carIndex counts from 1.
+    const CarTableEntry& at(std::size_t carIndex) const { return entries_.at(carIndex - 1); }
+    const KeyIndex& keys() const { return keys_; }
+
+private:
+    std::vector<CarTableEntry> entries_;
+    KeyIndex keys_;
+};
+
+template <typename Visit>
+void KeyIndex::ForEachMatch(std::span<const std::uint8_t> save, std::size_t keyStart,
+                            std::uint8_t filter, Visit&& visit) const {
+    // keys_[lo, hi) are the keys whose first `depth` bytes match the save game; the sort puts
+    // a key of exactly `depth` bytes first in that range.
+    std::size_t lo = 0;
+    std::size_t hi = keys_.size();
+    for (std::size_t depth = 0; lo < hi; ++depth) {
+        const std::size_t at = keyStart + depth;
+        if (at >= save.size()) {
+            return;
+        }
+        const std::uint8_t byte = save[at];
+        if (keys_[lo].size() == depth) {
+            if (byte == filter) {
+                visit(static_cast<std::uint32_t>(lo));
+            }
+            ++lo;
+        }
+        const auto first = keys_.begin() + static_cast<std::ptrdiff_t>(lo);
+        const auto last = keys_.begin() + static_cast<std::ptrdiff_t>(hi);
+        const auto begin = std::partition_point(
+            first, last, [&](const Bytes& key) { return key[depth] < byte; });
+        const auto end = std::partition_point(
+            begin, last, [&](const Bytes& key) { return key[depth] == byte; });
+        lo = static_cast<std::size_t>(begin - keys_.begin());
+        hi = static_cast<std::size_t>(end - keys_.begin());
+    }
+}
+
+}  // namespace kolbenhub
