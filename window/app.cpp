@@ -1,0 +1,44 @@
+#include "window/app.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTimer>
+
+#include "window/control_adapters.h"
+#include "window/frm_nfs.h"
+#include "window/link_opener.h"
+
+namespace kolbenhub {
+
+namespace {
+
+void CentreOnScreen(QWidget& window) {
+    if (const QScreen* screen = window.screen()) {
+        QRect frame = window.frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window.move(frame.topLeft());
+    }
+}
+
+}  // namespace
+
+int RunKolbenhub(int argc, char** argv, std::function<void(QWidget&)> onShown) {
+    QApplication app(argc, argv);
+    QtMessageBoxes messages;
+    QtOpenDialog dialog;
+    DesktopLinkOpener links;
+    FrmNfs window({messages, dialog, links}, ToPath(QCoreApplication::applicationDirPath()));
+    if (!window.Form_Load()) {
+        return 1;
+    }
+    messages.SetParent(&window);
+    dialog.SetParent(&window);
+    CentreOnScreen(window);
+    window.show();
+    if (onShown) {
+        QTimer::singleShot(0, &window, [&window, onShown] { onShown(window); });
+    }
+    return app.exec();
+}
+
+}  // namespace kolbenhub

@@ -1,0 +1,45 @@
+#include "window/glyph_label.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace kolbenhub {
+
+GlyphLabel::GlyphLabel(Glyph glyph, QWidget* parent) : QLabel(parent), glyph_(glyph) {}
+
+QSize GlyphLabel::sizeHint() const {
+    // A symbol font's character is about as wide as the font is high.
+    const int side = fontMetrics().height();
+    return {side, side};
+}
+
+void GlyphLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor colour = palette().color(QPalette::WindowText);
+    const qreal side = std::min(width(), height());
+    const qreal stroke = std::max<qreal>(2.0, side / 8.0);
+    QPen pen(colour, stroke, Qt::SolidLine, Qt::SquareCap);
+    painter.setPen(pen);
+    const QRectF box(side * 0.25, side * 0.25, side * 0.5, side * 0.5);
+    switch (glyph_) {
+        case Glyph::Minimise:
+            painter.drawLine(QPointF(box.left(), box.bottom()), QPointF(box.right(), box.bottom()));
+            break;
+        case Glyph::Close:
+            painter.drawLine(box.topLeft(), box.bottomRight());
+            painter.drawLine(box.topRight(), box.bottomLeft());
+            break;
+        case Glyph::SizeGrip:
+            pen.setWidthF(stroke / 2);
+            painter.setPen(pen);
+            for (int line = 1; line <= 3; ++line) {
+                const qreal offset = box.width() * line / 3.0;
+                painter.drawLine(QPointF(box.right() - offset, box.bottom()),
+                                 QPointF(box.right(), box.bottom() - offset));
+            }
+            break;
+    }
+}
+
+}  // namespace kolbenhub

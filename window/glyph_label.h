@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QLabel>
+
+namespace kolbenhub {
+
+// A label that draws a window symbol (minimise bar, close cross, size grip) in its text
+// colour, sized from its font like a symbol font's character would be.
+class GlyphLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    enum class Glyph { Minimise, Close, SizeGrip };
+
+    GlyphLabel(Glyph glyph, QWidget* parent);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Glyph glyph_;
+};
+
+}  // namespace kolbenhub
