@@ -9,6 +9,7 @@
 #include "list_background.h"
 #include "logo.h"
 #include "program_icon.h"
+#include "small_icon.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -33,8 +34,8 @@ bool save(const QDir& folder, const QString& name, const QImage& image)
 bool drawAll(const QDir& folder)
 {
     bool ok = save(folder, QStringLiteral("icon16.png"), art::drawSmallProgramIcon());
-    ok &= save(folder, QStringLiteral("icon32.png"), art::drawProgramIcon(32));
-    ok &= save(folder, QStringLiteral("icon256.png"), art::drawProgramIcon(256));
+    ok &= save(folder, QStringLiteral("icon32.png"), art::drawProgramIcon32());
+    ok &= save(folder, QStringLiteral("icon256.png"), art::drawLargeProgramIcon(256));
     ok &= save(folder, QStringLiteral("logo.png"), art::drawLogo());
     ok &= save(folder, QStringLiteral("list_background.png"), art::drawListBackground());
     for (int i = 0; i < assets::kSkinTileCount; ++i) {

@@ -59,18 +59,18 @@ FramePoint locate(SkinTile tile, QPointF p)
 }
 
 // Height of the frame's cross-section over its depth: a rounded outer lip,
-// a wide, nearly flat band that carries the title, then a bevel stepping
+// a wide, gently domed band that carries the title, then a bevel stepping
 // down into a groove before the window's inner area.
 double height(double depth)
 {
-    if (depth < 5.0) {
-        const double x = 1.0 - depth / 5.0;
+    if (depth < 6.0) {
+        const double x = 1.0 - depth / 6.0;
         return std::sqrt(std::max(0.0, 1.0 - x * x));
     }
     if (depth < 21.5)
-        return 1.0 + 0.04 * std::sin(std::numbers::pi * (depth - 5.0) / 16.5);
-    if (depth < 25.0)
-        return 1.0 - 0.75 * smoothstep(21.5, 25.0, depth);
+        return 1.0 + 0.22 * std::sin(std::numbers::pi * (depth - 6.0) / 15.5);
+    if (depth < 24.5)
+        return 1.0 - 0.75 * smoothstep(21.5, 24.5, depth);
     return 0.25;
 }
 
@@ -81,25 +81,36 @@ double slope(double depth)
 }
 
 // Unlit brightness: a dark outline so the window stands out on any desktop,
-// the silver body, and a dark groove with a light lip at the inner border.
+// the silver body with a soft polished sheen near its outer third, and a
+// dark groove with a light lip at the inner border.
 double albedo(double depth)
 {
     if (depth < 1.25)
-        return 0.40;
-    if (depth < 25.0)
-        return 0.75 + 0.02 * (1.0 - depth / 25.0);
-    if (depth < 26.75)
+        return 0.36;
+    if (depth < 24.5) {
+        const double sheen = std::exp(-std::pow((depth - 9.0) / 5.0, 2.0));
+        return 0.745 + 0.05 * sheen - 0.025 * smoothstep(6.0, 24.5, depth);
+    }
+    if (depth < 26.5)
         return 0.47;
     return 0.93;
+}
+
+// Fine streaks along the frame, as left by brushing; kept faint so the
+// title written over the top edge stays calm.
+double brushing(double depth)
+{
+    if (depth < 1.25 || depth > 24.5)
+        return 0.0;
+    return (streakNoise(depth * 1.4, 7u) - 0.5) * 0.045;
 }
 
 QColor frameColour(double depth, double facingLight)
 {
     // Faces tilted outwards catch the light on the top and left sides of the
     // window and fall into shade on the bottom and right, as a bevel does.
-    const double shading = std::clamp(slope(depth), -1.2, 1.2) * facingLight * 0.17;
-    const double brushed = (streakNoise(depth * 2.3, 7u) - 0.5) * 0.022;
-    return steel(albedo(depth) + shading + brushed);
+    const double shading = std::clamp(slope(depth), -1.0, 1.0) * facingLight * 0.30;
+    return steel(albedo(depth) + shading + brushing(depth));
 }
 
 QColor sampleColour(SkinTile tile, QPointF p, bool& covered)

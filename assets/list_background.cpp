@@ -51,7 +51,10 @@ QColor pixelColour(int px, int py)
     for (int sy = 0; sy < kSamplesPerAxis; ++sy)
         for (int sx = 0; sx < kSamplesPerAxis; ++sx)
             sum += brightnessAt(px + (sx + 0.5) / kSamplesPerAxis, py + (sy + 0.5) / kSamplesPerAxis);
-    return steel(sum / (kSamplesPerAxis * kSamplesPerAxis));
+    const double v = sum / (kSamplesPerAxis * kSamplesPerAxis);
+    // Paper white with the faintest cool cast, matching the window's greys.
+    return QColor::fromRgbF(static_cast<float>(v * 0.985), static_cast<float>(v * 0.992),
+                            static_cast<float>(clamp01(v * 1.004)));
 }
 
 } // namespace

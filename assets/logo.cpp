@@ -5,11 +5,13 @@
 #include "program_icon.h"
 
 #include <QFont>
-#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QTransform>
+
+#include <algorithm>
 
 namespace kolbenhub::art {
 namespace {
@@ -26,7 +28,8 @@ QPainterPath platePath()
 }
 
 // A 2 x 2 twill: neighbouring cells carry their sheen across or along, which
-// is what makes woven carbon shimmer; kept dark so the lettering leads.
+// is what makes woven carbon shimmer; kept dark and low in contrast so the
+// lettering leads.
 void paintCarbon(QPainter& p)
 {
     const int columns = static_cast<int>(kLogoWidth / kCarbonCell) + 1;
@@ -36,55 +39,73 @@ void paintCarbon(QPainter& p)
             const QRectF cell(column * kCarbonCell, row * kCarbonCell, kCarbonCell, kCarbonCell);
             const bool across = ((column + row) / 2) % 2 == 0;
             QLinearGradient sheen(cell.topLeft(), across ? cell.topRight() : cell.bottomLeft());
-            sheen.setColorAt(0.0, QColor(0x1b, 0x1e, 0x22));
-            sheen.setColorAt(0.5, QColor(0x2c, 0x30, 0x36));
-            sheen.setColorAt(1.0, QColor(0x1b, 0x1e, 0x22));
+            sheen.setColorAt(0.0, QColor(0x1a, 0x1d, 0x21));
+            sheen.setColorAt(0.5, QColor(0x27, 0x2b, 0x30));
+            sheen.setColorAt(1.0, QColor(0x1a, 0x1d, 0x21));
             p.fillRect(cell, sheen);
         }
     }
 }
 
-// Light falling from above: brighter top, darker bottom, plus a soft glow
-// behind the lettering.
+// Light falling from above: brighter top, darker bottom, plus soft glows
+// behind the lettering and the emblem.
 void paintLighting(QPainter& p)
 {
     QLinearGradient fall(QPointF(0, 0), QPointF(0, kLogoHeight));
-    fall.setColorAt(0.0, QColor(255, 255, 255, 26));
+    fall.setColorAt(0.0, QColor(255, 255, 255, 30));
     fall.setColorAt(0.45, QColor(255, 255, 255, 0));
-    fall.setColorAt(1.0, QColor(0, 0, 0, 90));
+    fall.setColorAt(1.0, QColor(0, 0, 0, 110));
     p.fillRect(kPlate, fall);
 
-    QRadialGradient glow(QPointF(190, 58), 150);
-    glow.setColorAt(0.0, QColor(120, 140, 165, 46));
+    QRadialGradient glow(QPointF(200, 52), 140);
+    glow.setColorAt(0.0, QColor(120, 140, 165, 50));
     glow.setColorAt(1.0, QColor(120, 140, 165, 0));
     p.fillRect(kPlate, glow);
+
+    QRadialGradient halo(QPointF(55, 61), 52);
+    halo.setColorAt(0.0, QColor(150, 170, 195, 60));
+    halo.setColorAt(1.0, QColor(150, 170, 195, 0));
+    p.fillRect(kPlate, halo);
 }
 
-// Tapered streaks trailing behind the emblem and the lettering.
+// Faint motion streaks sweeping across the carbon, thickest on the right
+// and dissolving towards the left, as if the plate were rushing past.
 void paintSpeedLines(QPainter& p)
 {
-    struct Streak { double y, left, right, thickness; QColor colour; };
+    struct Streak { double y, left, right, thickness; int alpha; };
     const Streak streaks[] = {
-        {46, 8, 120, 2.0, QColor(0xe8, 0x3a, 0x1c)},
-        {54, 20, 116, 3.0, QColor(0xff, 0x7a, 0x1a)},
-        {63, 4, 112, 2.0, QColor(0xe8, 0x3a, 0x1c)},
-        {71, 26, 118, 1.5, QColor(0xc8, 0xd0, 0xd8)},
+        {14, 150, 300, 1.0, 60}, {19, 60, 290, 1.5, 40},
+        {108, 120, 300, 2.0, 36}, {113, 180, 300, 1.0, 50},
     };
     p.setPen(Qt::NoPen);
     for (const Streak& s : streaks) {
         QLinearGradient fade(QPointF(s.left, 0), QPointF(s.right, 0));
-        QColor clear = s.colour;
-        clear.setAlpha(0);
-        fade.setColorAt(0.0, clear);
-        fade.setColorAt(1.0, s.colour);
-        QPainterPath taper;
-        taper.moveTo(s.left, s.y);
-        taper.lineTo(s.right, s.y - s.thickness / 2);
-        taper.lineTo(s.right, s.y + s.thickness / 2);
-        taper.closeSubpath();
+        fade.setColorAt(0.0, QColor(210, 222, 235, 0));
+        fade.setColorAt(1.0, QColor(210, 222, 235, s.alpha));
         p.setBrush(fade);
-        p.drawPath(taper);
+        p.drawRect(QRectF(s.left, s.y, s.right - s.left, s.thickness));
     }
+}
+
+// The racing stripe under the name: red running into orange, its tail
+// tapering away to the left and its head cut at the lettering's slant.
+void paintRacingStripe(QPainter& p, const QRectF& band)
+{
+    const double slant = band.height() * 0.35;
+    QPainterPath stripe;
+    stripe.moveTo(band.left(), band.bottom());
+    stripe.lineTo(band.right() - slant, band.top());
+    stripe.lineTo(band.right(), band.top());
+    stripe.lineTo(band.right() - slant, band.bottom());
+    stripe.closeSubpath();
+
+    QLinearGradient paint(band.topLeft(), band.topRight());
+    paint.setColorAt(0.0, QColor(0xc8, 0x10, 0x18, 0));
+    paint.setColorAt(0.35, QColor(0xd8, 0x1c, 0x1c));
+    paint.setColorAt(1.0, QColor(0xff, 0x8a, 0x1e));
+    p.setPen(Qt::NoPen);
+    p.setBrush(paint);
+    p.drawPath(stripe);
 }
 
 QFont letteringFont()
@@ -135,15 +156,15 @@ void paintLettering(QPainter& p, const QRectF& box)
     p.drawPath(text);
 }
 
-void paintTagline(QPainter& p, const QPointF& start)
+void paintTagline(QPainter& p, const QRectF& box)
 {
     QFont font(kLetteringFamily);
     font.setPixelSize(10);
     font.setBold(true);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 2.2);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 2.4);
     p.setFont(font);
-    p.setPen(QColor(0x9a, 0xa4, 0xae));
-    p.drawText(start, QStringLiteral("SAVEGAME TUNING"));
+    p.setPen(QColor(0xa4, 0xae, 0xb8));
+    p.drawText(box, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("SAVEGAME TUNING"));
 }
 
 void paintRim(QPainter& p)
@@ -174,9 +195,10 @@ QImage drawLogo()
     paintCarbon(p);
     paintLighting(p);
     paintSpeedLines(p);
-    paintEmblem(p, QRectF(16, 20, 76, 76));
-    paintLettering(p, QRectF(100, 30, 192, 48));
-    paintTagline(p, QPointF(104, 98));
+    paintEmblem(p, QRectF(9, 15, 92, 92));
+    paintLettering(p, QRectF(106, 24, 186, 50));
+    paintRacingStripe(p, QRectF(104, 79, 188, 6));
+    paintTagline(p, QRectF(112, 89, 178, 16));
     p.setClipping(false);
     paintRim(p);
     p.end();

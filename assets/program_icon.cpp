@@ -20,30 +20,42 @@ constexpr double kGrid = 256.0;
 struct EmblemLayout {
     int teeth;
     double gearTip, gearRoot;
+    bool recessedWeb; // a darker inner disc, for sizes that can show it
     QRectF piston;
-    std::vector<QRectF> grooves;
     double crownRadius;
+    std::vector<double> grooveTops; // ring grooves across the piston
+    double grooveHeight;
     double wristPinRadius; // 0 leaves the pin out
+    double wristPinY;
+    double rodHalfWidthTop, rodHalfWidthBottom;
     QPointF crankCentre;
     double bigEndRadius, crankPinRadius;
-    double rodTopHalfWidth, rodBottomHalfWidth;
     double outline;
 };
 
 EmblemLayout detailedLayout()
 {
-    return {12, 124, 103, QRectF(70, 18, 116, 134),
-            {QRectF(70, 42, 116, 8), QRectF(70, 59, 116, 8), QRectF(70, 76, 116, 8)},
-            18, 13, QPointF(128, 198), 34, 17, 21, 16, 5};
+    return {.teeth = 12, .gearTip = 124, .gearRoot = 103, .recessedWeb = true,
+            .piston = QRectF(70, 18, 116, 134), .crownRadius = 18,
+            .grooveTops = {42, 59, 76}, .grooveHeight = 8,
+            .wristPinRadius = 13, .wristPinY = 107,
+            .rodHalfWidthTop = 21, .rodHalfWidthBottom = 16,
+            .crankCentre = QPointF(128, 198), .bigEndRadius = 34, .crankPinRadius = 17,
+            .outline = 5};
 }
 
-// Every edge of the small layout falls on a 16 px pixel boundary (16 grid
-// units per pixel) and outlines are exactly one pixel wide.
-EmblemLayout smallLayout()
+// At 32 px one pixel is 8 grid units. Outlined edges lie on pixel centres
+// (8k + 4) so the one-pixel outline stays sharp, grooves fill whole pixel
+// rows, and fewer, wider teeth keep the gear legible.
+EmblemLayout crispLayout()
 {
-    return {8, 128, 100, QRectF(64, 8, 128, 136),
-            {QRectF(64, 40, 128, 16), QRectF(64, 72, 128, 16)},
-            24, 0, QPointF(128, 200), 44, 22, 28, 28, 16};
+    return {.teeth = 10, .gearTip = 124, .gearRoot = 100, .recessedWeb = false,
+            .piston = QRectF(68, 12, 120, 136), .crownRadius = 20,
+            .grooveTops = {32, 48, 64}, .grooveHeight = 8,
+            .wristPinRadius = 0, .wristPinY = 0,
+            .rodHalfWidthTop = 20, .rodHalfWidthBottom = 20,
+            .crankCentre = QPointF(128, 204), .bigEndRadius = 36, .crankPinRadius = 20,
+            .outline = 8};
 }
 
 const QColor kInk(0x1f, 0x24, 0x2a);
@@ -54,7 +66,8 @@ QPainterPath gearPath(const EmblemLayout& layout)
     const double pitch = 2 * std::numbers::pi / layout.teeth;
     QPolygonF outline;
     for (int i = 0; i < layout.teeth; ++i) {
-        const double a = i * pitch - std::numbers::pi / 2;
+        // Half a pitch off the vertical: no tooth peeks over the piston crown.
+        const double a = (i + 0.5) * pitch - std::numbers::pi / 2;
         // Tooth flanks taper so the gear reads as machined, not as a star.
         const double angles[] = {a - pitch * 0.30, a - pitch * 0.18, a + pitch * 0.18,
                                  a + pitch * 0.30};
@@ -79,7 +92,7 @@ void paintGear(QPainter& p, const EmblemLayout& layout)
     p.drawPath(gearPath(layout));
 
     // A recessed web inside the teeth gives the gear depth at large sizes.
-    if (layout.outline < 8) {
+    if (layout.recessedWeb) {
         const double web = layout.gearRoot - 16;
         QLinearGradient recess(QPointF(60, 60), QPointF(196, 196));
         recess.setColorAt(0.0, steel(0.26));
@@ -95,10 +108,10 @@ void paintRod(QPainter& p, const EmblemLayout& layout)
     const double top = layout.piston.center().y();
     const QPointF crank = layout.crankCentre;
     QPainterPath rod;
-    rod.moveTo(kGrid / 2 - layout.rodTopHalfWidth, top);
-    rod.lineTo(kGrid / 2 + layout.rodTopHalfWidth, top);
-    rod.lineTo(crank.x() + layout.rodBottomHalfWidth, crank.y());
-    rod.lineTo(crank.x() - layout.rodBottomHalfWidth, crank.y());
+    rod.moveTo(kGrid / 2 - layout.rodHalfWidthTop, top);
+    rod.lineTo(kGrid / 2 + layout.rodHalfWidthTop, top);
+    rod.lineTo(crank.x() + layout.rodHalfWidthBottom, crank.y());
+    rod.lineTo(crank.x() - layout.rodHalfWidthBottom, crank.y());
     rod.closeSubpath();
     rod.addEllipse(crank, layout.bigEndRadius, layout.bigEndRadius);
 
@@ -153,8 +166,8 @@ void paintPiston(QPainter& p, const EmblemLayout& layout)
     groove.setColorAt(0.3, steel(0.36));
     groove.setColorAt(1.0, steel(0.14));
     p.setBrush(groove);
-    for (const QRectF& g : layout.grooves)
-        p.drawRect(g);
+    for (const double top : layout.grooveTops)
+        p.drawRect(QRectF(r.left(), top, r.width(), layout.grooveHeight));
     p.restore();
 
     p.setPen(QPen(kInk, layout.outline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -166,7 +179,7 @@ void paintWristPin(QPainter& p, const EmblemLayout& layout)
 {
     if (layout.wristPinRadius <= 0)
         return;
-    const QPointF c(kGrid / 2, layout.piston.center().y() + 22);
+    const QPointF c(kGrid / 2, layout.wristPinY);
     const double r = layout.wristPinRadius;
     QRadialGradient pin(c + QPointF(-r * 0.4, -r * 0.4), r * 1.5);
     pin.setColorAt(0.0, steel(0.95));
@@ -199,14 +212,14 @@ QImage render(int size, const EmblemLayout& layout)
 
 } // namespace
 
-QImage drawProgramIcon(int size)
+QImage drawLargeProgramIcon(int size)
 {
     return render(size, detailedLayout());
 }
 
-QImage drawSmallProgramIcon()
+QImage drawProgramIcon32()
 {
-    return render(16, smallLayout());
+    return render(32, crispLayout());
 }
 
 void paintEmblem(QPainter& painter, const QRectF& square)

@@ -8,12 +8,13 @@ class QPainter;
 namespace kolbenhub::art {
 
 // The program's emblem, a piston standing in front of a steel gear with a
-// racing-red crank pin. Sizes of 24 px and more get the detailed drawing.
-QImage drawProgramIcon(int size);
+// racing-red crank pin, in full detail for large sizes such as 256 px.
+QImage drawLargeProgramIcon(int size);
 
-// The 16 px icon is drawn from its own simplified, pixel-aligned geometry:
-// shrinking the detailed one would blur the ring grooves into grey mush.
-QImage drawSmallProgramIcon();
+// The same emblem for 32 px with fewer teeth and pixel-aligned edges, since
+// shrinking the detailed drawing would blur the grooves into grey mush.
+// The 16 px icon has a drawing of its own, see small_icon.h.
+QImage drawProgramIcon32();
 
 // Paints the detailed emblem into any square area, e.g. inside the logo.
 void paintEmblem(QPainter& painter, const QRectF& square);
