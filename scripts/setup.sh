@@ -1,0 +1,30 @@
+# Sourced by the other scripts: installs what the build needs and builds the program.
+
+# Debian packages the project builds, tests and runs with.
+KOLBENHUB_PACKAGES=(
+    cmake g++ make
+    qt6-base-dev
+    libgtest-dev libbenchmark-dev
+    fonts-liberation
+)
+
+kolbenhub_install_missing() {
+    local missing=()
+    local package
+    for package in "${KOLBENHUB_PACKAGES[@]}" "$@"; do
+        dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    ((EUID == 0)) || sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq \
+        "${missing[@]}"
+}
+
+# Configures and builds the release build in build/.
+kolbenhub_build() {
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=Release "$@"
+    cmake --build build -j"$(nproc)"
+}
