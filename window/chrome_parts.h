@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QWidget>
 #include <array>
-#include <vector>
 
 #include "window/label_pair.h"
 #include "window/link_opener.h"
@@ -22,7 +21,11 @@ struct ChromeParts {
     LabelPair& lbl3DSize;
     QLabel& lblStartampel;
     QLabel& lblZielflagge;
-    std::vector<QWidget*> hoverResetAreas;  // the window itself, the frames, logo, disclaimer
+    // Where a pointer move puts both links back to normal, besides the window's background.
+    QWidget& Frame1;
+    QWidget& Frame2;
+    QLabel& Image1;
+    QLabel& lblInfo;
     LinkOpener& links;
 };
 

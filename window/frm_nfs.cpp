@@ -108,7 +108,9 @@ FrmNfs::FrmNfs(Services services, std::filesystem::path programFolder)
     setObjectName(QStringLiteral("frmNFS"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(fl::kCaption);
-    setWindowIcon(QIcon(QStringLiteral(":/assets/icon32.png")));
+    QIcon icon(QStringLiteral(":/assets/icon32.png"));
+    icon.addFile(QStringLiteral(":/assets/icon16.png"));
+    setWindowIcon(icon);
     setFont(fl::Arial(fl::kWindowFont));
     resize(fl::kStartSize);
     QPalette palette = this->palette();
@@ -259,7 +261,7 @@ void FrmNfs::ConnectHandlers() {
 
     chrome_ = new Chrome(
         ChromeParts{*this, iSkin_, *lbl3D_, *lbl3DMinimise_, *lbl3DX_, *lbl3DSize_,
-                    *lblStartampel_, *lblZielflagge_, {this, Frame1_, Frame2_, Image1_, lblInfo_},
+                    *lblStartampel_, *lblZielflagge_, *Frame1_, *Frame2_, *Image1_, *lblInfo_,
                     services_.links},
         this);
 }
