@@ -52,8 +52,10 @@ std::uint8_t ByteAt(std::span<const std::uint8_t> save, std::int64_t position) {
     return save[static_cast<std::size_t>(position - 1)];
 }
 
-CarRow MakeRow(const std::string& name, std::uint32_t record, std::size_t carIndex,
-               std::span<const std::uint8_t> save) {
+// The row of a record; nothing when its data block does not fit in the save game, which
+// only a buffer shorter than a save game allows.
+std::optional<CarRow> MakeRow(const std::string& name, std::uint32_t record,
+                              std::size_t carIndex, std::span<const std::uint8_t> save) {
     CarRow row;
     row[Column::Wagen] = name;
     row[Column::Position] = ZeroPadded(record, 5);
@@ -62,6 +64,9 @@ CarRow MakeRow(const std::string& name, std::uint32_t record, std::size_t carInd
     row[Column::CarIndex] = std::to_string(carIndex);
     if (dataSet < layout::kFirstDuplicateDataSet) {
         const std::int64_t block = layout::DatenStart(dataSet);
+        if (block + layout::kJunkmanOffset > static_cast<std::int64_t>(save.size())) {
+            return std::nullopt;
+        }
         for (int category = 0; category < layout::kCategoryCount; ++category) {
             row[LevelColumn(category)] =
                 std::to_string(ByteAt(save, block + layout::kLevelOffset[category]));
@@ -96,7 +101,11 @@ std::optional<std::vector<CarRow>> FindCarRows(const CarTable& table,
             continue;
         }
         for (const std::uint32_t record : records[key]) {
-            rows.push_back(MakeRow(table.at(car + 1).name, record, car + 1, save));
+            std::optional<CarRow> row = MakeRow(table.at(car + 1).name, record, car + 1, save);
+            if (!row) {
+                return std::nullopt;
+            }
+            rows.push_back(std::move(*row));
         }
     }
     for (std::size_t i = 0; i < rows.size(); ++i) {

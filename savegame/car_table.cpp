@@ -22,6 +22,15 @@ KeyIndex::KeyIndex(std::span<const CarTableEntry> entries) {
     std::sort(keys_.begin(), keys_.end(), KeyLess);
     keys_.erase(std::unique(keys_.begin(), keys_.end()), keys_.end());
 
+    hasEmptyKey_ = !keys_.empty() && keys_.front().empty();
+    for (std::uint32_t key = hasEmptyKey_ ? 1 : 0; key < keys_.size(); ++key) {
+        Range& range = byFirstByte_[keys_[key].front()];
+        if (range.first == range.last) {
+            range.first = key;
+        }
+        range.last = key + 1;
+    }
+
     keyOfCar_.reserve(entries.size());
     for (const CarTableEntry& entry : entries) {
         if (!entry.key) {

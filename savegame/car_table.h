@@ -4,6 +4,7 @@
 // list beside the program and never changed afterwards.
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -48,8 +49,17 @@ public:
                       std::uint8_t filter, Visit&& visit) const;
 
 private:
+    // keys_[first, last) of the keys that begin with a byte, found once instead of at every
+    // place of the save game that starts with three zero bytes.
+    struct Range {
+        std::uint32_t first = 0;
+        std::uint32_t last = 0;
+    };
+
     std::vector<Bytes> keys_;
     std::vector<std::uint32_t> keyOfCar_;
+    bool hasEmptyKey_ = false;
+    std::array<Range, 256> byFirstByte_{};
 };
 
 class CarTable {
@@ -71,11 +81,17 @@ private:
 template <typename Visit>
 void KeyIndex::ForEachMatch(std::span<const std::uint8_t> save, std::size_t keyStart,
                             std::uint8_t filter, Visit&& visit) const {
+    if (keyStart >= save.size()) {
+        return;
+    }
+    if (hasEmptyKey_ && save[keyStart] == filter) {
+        visit(std::uint32_t{0});
+    }
     // keys_[lo, hi) are the keys whose first `depth` bytes match the save game; the sort puts
     // a key of exactly `depth` bytes first in that range.
-    std::size_t lo = 0;
-    std::size_t hi = keys_.size();
-    for (std::size_t depth = 0; lo < hi; ++depth) {
+    std::size_t lo = byFirstByte_[save[keyStart]].first;
+    std::size_t hi = byFirstByte_[save[keyStart]].last;
+    for (std::size_t depth = 1; lo < hi; ++depth) {
         const std::size_t at = keyStart + depth;
         if (at >= save.size()) {
             return;
