@@ -64,9 +64,14 @@ void SaveChanges::Report(const WriteOutcome& outcome) {
 }
 
 void SaveChanges::ReloadAndReselect() {
-    if (opener_.LadeSpielstand() == OpenAndSearch::Outcome::Failed) {
-        opener_.ShowNoSaveGame();
-        return;
+    switch (opener_.LadeSpielstand()) {
+        case OpenAndSearch::Outcome::Loaded:
+            break;
+        case OpenAndSearch::Outcome::Refused:
+            return;  // the list holds only the placeholder, which is no car to mark
+        case OpenAndSearch::Outcome::Failed:
+            opener_.ShowNoSaveGame();
+            return;
     }
     const std::size_t index = state_.SelectedRowIndex;
     if (index >= 1 && index <= controls_.lvCars.RowCount()) {
