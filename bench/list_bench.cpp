@@ -1,0 +1,59 @@
+// How long the car list takes to show the largest search result. The view needs a running
+// QApplication, so this benchmark brings its own main.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "bench/shown_car_list.h"
+#include "bench/workload_cars.h"
+#include "bench/workload_saves.h"
+#include "savegame/car_search.h"
+#include "savegame/save_layout.h"
+
+namespace kolbenhub::bench {
+
+namespace {
+
+std::vector<CarRow> LargestResult() {
+    const CarTable cars(GeneratedCars(kMaxCars));
+    return FindCarRows(cars, DenseSave(cars), layout::kFilterCareerCars).value();
+}
+
+void BM_FillCarList(benchmark::State& state) {
+    const std::vector<CarRow> rows = LargestResult();
+    ShownCarList list;
+    for (auto _ : state) {
+        // The search hands its rows over by moving them; copying them is not the list's cost.
+        state.PauseTiming();
+        std::vector<CarRow> copy = rows;
+        state.ResumeTiming();
+        list.ShowRows(std::move(copy));
+    }
+    state.counters["rows"] = list.ShownRowCount();
+}
+
+BENCHMARK(BM_FillCarList)
+    ->Name("FillCarList/largest_result")
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+
+}  // namespace kolbenhub::bench
+
+int main(int argc, char** argv) {
+    // The list is drawn off the screen unless the caller asked for a real display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+// The car list on its own, set up the way the window sets up `lvCars`: same model, size,
+// font, hidden header, column widths and backdrop, shown on the screen.
+
+#include <QTreeView>
+#include <vector>
+
+#include "savegame/car_row.h"
+#include "window/car_list_model.h"
+
+namespace kolbenhub::bench {
+
+class ShownCarList {
+public:
+    ShownCarList();
+
+    // Hands the rows to the list and does what the event loop would do next: the view's
+    // delayed layout and a full paint of what is visible.
+    void ShowRows(std::vector<CarRow> rows);
+
+    int ShownRowCount() const { return model_.rowCount(); }
+
+private:
+    CarListModel model_;
+    QTreeView view_;
+};
+
+}  // namespace kolbenhub::bench

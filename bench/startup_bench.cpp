@@ -1,0 +1,150 @@
+// Start-up time and peak memory of the editor, with the sample car list and with the largest
+// one, against a bare Qt window: each the median of several runs, and their ratios beside the
+// targets. The figures inform; the exit status only tells whether every probe ran.
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bench/probe_folder.h"
+#include "bench/probe_run.h"
+#include "bench/workload_cars.h"
+#include "savegame/car_list_file.h"
+
+namespace kolbenhub::bench {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kDefaultRuns = 15;
+
+struct Case {
+    std::string_view label;
+    const ProbeFolder& folder;
+    std::vector<ProbeRun> runs;
+};
+
+struct Medians {
+    double milliseconds;
+    double peakMiB;
+};
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        throw std::runtime_error("cannot read " + path.string());
+    }
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+Medians MediansOf(const std::vector<ProbeRun>& runs) {
+    std::vector<double> times;
+    std::vector<double> peaks;
+    for (const ProbeRun& run : runs) {
+        times.push_back(run.milliseconds);
+        peaks.push_back(run.peakMiB);
+    }
+    return {Median(times), Median(peaks)};
+}
+
+// The cases take turns, so that a slow moment of the machine does not fall on one alone.
+bool RunAll(std::vector<Case>& cases, int runs) {
+    for (int round = -1; round < runs; ++round) {  // round -1 warms the file cache
+        for (Case& each : cases) {
+            const auto run = RunProbe(each.folder.Program());
+            if (!run) {
+                std::fprintf(stderr, "startup_bench: %s did not start and end cleanly\n",
+                             each.folder.Program().c_str());
+                return false;
+            }
+            if (round >= 0) {
+                each.runs.push_back(*run);
+            }
+        }
+    }
+    return true;
+}
+
+void PrintRatio(std::string_view what, double ratio, double target) {
+    std::printf("  %-44.*s %5.2f  (target %.2f)  %s\n", static_cast<int>(what.size()), what.data(),
+                ratio, target, ratio <= target ? "PASS" : "FAIL");
+}
+
+void PrintMedians(std::string_view label, const Medians& medians) {
+    std::printf("  %-32.*s %8.1f ms %8.1f MiB peak\n", static_cast<int>(label.size()), label.data(),
+                medians.milliseconds, medians.peakMiB);
+}
+
+void Report(const Case& sample, const Case& largest, const Case& bare, int runs) {
+    std::printf("Start-up until the window is shown, median of %d runs (offscreen):\n", runs);
+    const Medians ofSample = MediansOf(sample.runs);
+    const Medians ofLargest = MediansOf(largest.runs);
+    const Medians ofBare = MediansOf(bare.runs);
+    PrintMedians(sample.label, ofSample);
+    PrintMedians(largest.label, ofLargest);
+    PrintMedians(bare.label, ofBare);
+    std::printf("Ratios:\n");
+    PrintRatio("start-up, editor / bare window", ofSample.milliseconds / ofBare.milliseconds, 1.25);
+    PrintRatio("peak memory, editor / bare window", ofSample.peakMiB / ofBare.peakMiB, 1.3);
+    PrintRatio("start-up, 32,767-car list / sample list",
+               ofLargest.milliseconds / ofSample.milliseconds, 1.3);
+}
+
+int RunsFrom(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::string_view(argv[i]) == "--runs") {
+            return std::max(1, std::atoi(argv[i + 1]));
+        }
+    }
+    return kDefaultRuns;
+}
+
+int Run(int argc, char** argv) {
+    const int runs = RunsFrom(argc, argv);
+    // The build puts the probes and the sample car list beside this harness.
+    const fs::path here = fs::read_symlink("/proc/self/exe").parent_path();
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+
+    // The car lists go straight to the probes' folders: the harness stays small, as its size
+    // at each fork counts towards the probe's peak.
+    const ProbeFolder sample(here / "kolbenhub_startup_probe", ReadFile(here / kCarListFileName));
+    const ProbeFolder largest(here / "kolbenhub_startup_probe",
+                              CarListText(GeneratedCars(kMaxCars)));
+    const ProbeFolder bare(here / "bare_window_probe", std::nullopt);
+
+    std::vector<Case> cases = {{"editor, sample car list", sample, {}},
+                               {"editor, 32,767-car list", largest, {}},
+                               {"bare Qt window", bare, {}}};
+    if (!RunAll(cases, runs)) {
+        return 1;
+    }
+    Report(cases[0], cases[1], cases[2], runs);
+    return 0;
+}
+
+}  // namespace
+
+}  // namespace kolbenhub::bench
+
+int main(int argc, char** argv) {
+    try {
+        return kolbenhub::bench::Run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "startup_bench: %s\n", error.what());
+        return 1;
+    }
+}

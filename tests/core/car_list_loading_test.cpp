@@ -1,0 +1,104 @@
+// Finding and reading the car list beside the program.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "savegame/car_list_file.h"
+#include "support/expected_messages.h"
+#include "support/fake_controls.h"
+#include "support/file_bytes.h"
+#include "support/file_protection.h"
+#include "support/printers.h"
+#include "support/temp_folder.h"
+
+namespace kolbenhub {
+namespace {
+
+using test::MessageLog;
+using test::TempFolder;
+
+struct PathCase {
+    std::string folder;
+    std::string path;
+};
+
+class CarListPathTest : public ::testing::TestWithParam<PathCase> {};
+
+// Compared as text: a doubled separator would still compare equal as a path.
+TEST_P(CarListPathTest, PutsOneSeparatorBeforeTheFileName) {
+    EXPECT_EQ(CarListPath(GetParam().folder).generic_string(), GetParam().path);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, CarListPathTest,
+                         ::testing::Values(PathCase{"/", "/Cardata.bin"},
+                                           PathCase{"/opt/kolbenhub", "/opt/kolbenhub/Cardata.bin"},
+                                           PathCase{"/opt/kolbenhub/",
+                                                    "/opt/kolbenhub/Cardata.bin"}));
+
+using test::expected::kCarListMissing;
+
+TEST(LadeWagenliste, WithoutTheFileTellsThePlayerAndGivesNoTable) {
+    const TempFolder folder;
+    MessageLog messages;
+    EXPECT_FALSE(LadeWagenliste(folder.Path(), messages).has_value());
+    EXPECT_EQ(messages.shown, std::vector<Message>{kCarListMissing});
+}
+
+TEST(LadeWagenliste, FolderOfThatNameCountsAsMissing) {
+    const TempFolder folder;
+    std::filesystem::create_directory(folder / "Cardata.bin");
+    MessageLog messages;
+    EXPECT_FALSE(LadeWagenliste(folder.Path(), messages).has_value());
+    EXPECT_EQ(messages.shown, std::vector<Message>{kCarListMissing});
+}
+
+TEST(LadeWagenliste, ReadsTheFileIntoTheTable) {
+    const TempFolder folder;
+    test::WriteFile(folder / "Cardata.bin", "0A0B = Alpha\r\nzz = Kaputt\r\n0C = Gamma\r\n");
+    MessageLog messages;
+    const std::optional<CarTable> table = LadeWagenliste(folder.Path(), messages);
+    ASSERT_TRUE(table.has_value());
+    EXPECT_TRUE(messages.shown.empty());
+    ASSERT_EQ(table->size(), 3u);
+    EXPECT_EQ(table->at(1), (CarTableEntry{"Alpha", Bytes{0x0A, 0x0B}}));
+    EXPECT_EQ(table->at(2), (CarTableEntry{"Kaputt", std::nullopt}));
+    EXPECT_EQ(table->at(3), (CarTableEntry{"Gamma", Bytes{0x0C}}));
+}
+
+TEST(LadeWagenliste, ReadOnlyFileIsRead) {
+    const TempFolder folder;
+    test::WriteFile(folder / "Cardata.bin", "01 = Alpha\r\n");
+    test::MakeReadOnly(folder / "Cardata.bin");
+    MessageLog messages;
+    const std::optional<CarTable> table = LadeWagenliste(folder.Path(), messages);
+    ASSERT_TRUE(table.has_value());
+    EXPECT_EQ(table->size(), 1u);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST(LadeWagenliste, FileWithoutEntriesGivesAnEmptyTable) {
+    const TempFolder folder;
+    test::WriteFile(folder / "Cardata.bin", "keine Wagen\r\n");
+    MessageLog messages;
+    const std::optional<CarTable> table = LadeWagenliste(folder.Path(), messages);
+    ASSERT_TRUE(table.has_value());
+    EXPECT_TRUE(table->empty());
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST(LadeWagenliste, UnreadableFileTellsThePlayerAndGivesNoTable) {
+    const TempFolder folder;
+    test::WriteFile(folder / "Cardata.bin", "01 = Alpha\r\n");
+    const test::ReadProtection protection(folder / "Cardata.bin");
+    if (!protection.Holds()) {
+        GTEST_SKIP() << "this user reads files whatever their permissions";
+    }
+    MessageLog messages;
+    EXPECT_FALSE(LadeWagenliste(folder.Path(), messages).has_value());
+    const Message unreadable{"Fehler", "Die Wagenliste konnte nicht gelesen werden!"};
+    EXPECT_EQ(messages.shown, std::vector<Message>{unreadable});
+}
+
+}  // namespace
+}  // namespace kolbenhub

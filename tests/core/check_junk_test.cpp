@@ -1,0 +1,87 @@
+// The rule that a Junkman part for Nitro or Turbo needs a level above "Serie", from both
+// sides: the player checks the box, or chooses the level.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/editor.h"
+#include "support/expected_messages.h"
+#include "support/printers.h"
+
+namespace kolbenhub {
+namespace {
+
+using test::expected::kJunkmanNitro;
+using test::expected::kJunkmanTurbo;
+
+enum class Via { Box, Level };
+
+struct JunkCase {
+    std::string name;
+    long long carIndex;
+    Category category;
+    std::optional<std::size_t> level;  // the entry selected; nothing when none is
+    bool boxChecked;
+    Via via;  // what the player touched last
+    std::optional<Message> message;
+    bool checkedAfterwards;
+};
+
+class CheckJunkTest : public ::testing::TestWithParam<JunkCase> {};
+
+TEST_P(CheckJunkTest, RefusesOnlyNitroAndTurboOnSerie) {
+    const JunkCase& c = GetParam();
+    test::Editor editor{CarTable{}};
+    editor.frame.SetCombos(c.carIndex);
+    if (c.via == Via::Box) {
+        if (c.level) {
+            editor.Levels(c.category).Select(*c.level);
+        }
+        editor.SetBox(c.category, c.boxChecked);
+    } else {
+        editor.Box(c.category).checked = c.boxChecked;
+        editor.ChooseLevel(c.category, c.level.value());
+    }
+    const std::vector<Message> expected =
+        c.message ? std::vector<Message>{*c.message} : std::vector<Message>{};
+    EXPECT_EQ(editor.messages.shown, expected);
+    EXPECT_EQ(editor.Box(c.category).checked, c.checkedAfterwards);
+    EXPECT_EQ(editor.Levels(c.category).selected, c.level);
+}
+
+// Car 1 offers four Nitro and three Turbo levels; car 36 only "Serie"; car 50 four Nitro
+// levels and only "Serie" for Turbo.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CheckJunkTest,
+    ::testing::Values(
+        JunkCase{"NitroBoxOnSerie", 1, Nitro, 0, true, Via::Box, kJunkmanNitro, false},
+        JunkCase{"TurboBoxOnSerie", 1, Turbo, 0, true, Via::Box, kJunkmanTurbo, false},
+        JunkCase{"SerieChosenUnderNitroBox", 1, Nitro, 0, true, Via::Level, kJunkmanNitro, false},
+        JunkCase{"SerieChosenUnderTurboBox", 1, Turbo, 0, true, Via::Level, kJunkmanTurbo, false},
+        JunkCase{"NitroBoxOnPro", 1, Nitro, 1, true, Via::Box, std::nullopt, true},
+        JunkCase{"TurboBoxOnUltimate", 1, Turbo, 2, true, Via::Box, std::nullopt, true},
+        JunkCase{"ProChosenUnderNitroBox", 1, Nitro, 1, true, Via::Level, std::nullopt, true},
+        JunkCase{"UltimateChosenUnderTurboBox", 1, Turbo, 2, true, Via::Level, std::nullopt, true},
+        JunkCase{"NitroBoxWhenSerieIsAllTheCarOffers", 36, Nitro, 0, true, Via::Box, std::nullopt,
+                 true},
+        JunkCase{"TurboBoxWhenSerieIsAllTheCarOffers", 50, Turbo, 0, true, Via::Box, std::nullopt,
+                 true},
+        JunkCase{"NitroBoxOnSerieOfCar50", 50, Nitro, 0, true, Via::Box, kJunkmanNitro, false},
+        JunkCase{"MotorBoxOnSerie", 1, Motor, 0, true, Via::Box, std::nullopt, true},
+        JunkCase{"GetriebeBoxOnSerie", 1, Getriebe, 0, true, Via::Box, std::nullopt, true},
+        JunkCase{"FahrwerkBoxOnSerie", 1, Fahrwerk, 0, true, Via::Box, std::nullopt, true},
+        JunkCase{"ReifenBoxOnSerie", 1, Reifen, 0, true, Via::Box, std::nullopt, true},
+        JunkCase{"BremsenBoxOnSerie", 1, Bremsen, 0, true, Via::Box, std::nullopt, true},
+        JunkCase{"SerieChosenWithoutNitroBox", 1, Nitro, 0, false, Via::Level, std::nullopt, false},
+        JunkCase{"NitroBoxUncheckedOnSerie", 1, Nitro, 0, false, Via::Box, std::nullopt, false},
+        JunkCase{"NitroBoxWithoutSelectedLevel", 1, Nitro, std::nullopt, true, Via::Box,
+                 std::nullopt, true},
+        JunkCase{"TurboBoxOfCarWithoutLists", 51, Turbo, std::nullopt, true, Via::Box, std::nullopt,
+                 true}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace kolbenhub

@@ -1,0 +1,263 @@
+// Opening a save game from disk and listing its cars, and the filter options.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/editor.h"
+#include "support/expected_messages.h"
+#include "support/file_bytes.h"
+#include "support/file_protection.h"
+#include "support/printers.h"
+#include "support/save_builder.h"
+#include "support/temp_folder.h"
+
+namespace kolbenhub {
+namespace {
+
+namespace fs = std::filesystem;
+using test::SaveBuilder;
+using test::TitleFor;
+
+const test::KeyBytes kAlphaKey{0x11};
+const test::KeyBytes kBetaKey{0x22};
+
+CarTable Cars() {
+    return CarTable({{"Alpha", kAlphaKey}, {"Beta", kBetaKey}});
+}
+
+// Alpha among the career cars, Beta among the player's own.
+SaveBuilder TwoCars() {
+    return SaveBuilder()
+        .Record(1000, kAlphaKey, layout::kFilterCareerCars, 1)
+        .Levels(1, {1, 2, 1, 1, 2, 3, 1})
+        .Junkman(1, 5)
+        .Record(2000, kBetaKey, layout::kFilterMyCars, 2);
+}
+
+std::vector<CarRow> Placeholder() {
+    return {CarRow::Placeholder()};
+}
+
+class OpenTest : public ::testing::Test {
+protected:
+    fs::path Write(const std::string& name, const SaveBuilder& save) {
+        const fs::path path = folder / name;
+        test::WriteFile(path, save.Bytes());
+        return path;
+    }
+
+    // A save game loaded and a car clicked, so that there is something to lose.
+    void OpenAndClick() {
+        editor.Open(Write("Erster", TwoCars()), "Erster");
+        ASSERT_EQ(editor.list.rows.size(), 1u);
+        editor.ClickRow(0);
+        ASSERT_TRUE(editor.cmdSave.enabled);
+    }
+
+    const test::TempFolder folder;
+    test::Editor editor{Cars()};
+};
+
+TEST_F(OpenTest, ListsTheCarsAndShowsTheFileInTheTitle) {
+    const fs::path path = Write("Spiel01", TwoCars());
+    editor.Open(path, "Spiel01");
+    EXPECT_EQ(editor.title.text, "NFSMW Kolbenhub 1.3 [Spiel01]");
+    ASSERT_EQ(editor.list.rows.size(), 1u);
+    EXPECT_EQ(editor.list.rows[0].cells,
+              (std::array<std::string, kColumnCount>{"Alpha", "001", "01000", "1", "1", "2", "1",
+                                                     "1", "2", "3", "1", "27894", "1", "5"}));
+    EXPECT_FALSE(editor.list.selected.has_value());
+    EXPECT_TRUE(editor.frame2.enabled);
+    EXPECT_FALSE(editor.cmdSave.enabled);
+    EXPECT_TRUE(editor.messages.shown.empty());
+    EXPECT_EQ(editor.state.SaveBuffer, TwoCars().Bytes());
+    EXPECT_EQ(editor.state.SavePath, path);
+}
+
+TEST_F(OpenTest, AnyFileOfTheRightSizeOpens) {
+    SaveBuilder save;
+    for (std::int64_t position = 1; position <= static_cast<std::int64_t>(layout::kSaveSize);
+         ++position) {
+        save.Byte(position, 0xFF);
+    }
+    editor.Open(Write("Fremd", save), "Fremd");
+    EXPECT_EQ(editor.title.text, TitleFor("Fremd"));
+    EXPECT_TRUE(editor.list.rows.empty());
+    EXPECT_FALSE(editor.frame2.enabled);
+    EXPECT_TRUE(editor.messages.shown.empty());
+    EXPECT_EQ(editor.state.SaveBuffer, save.Bytes());
+}
+
+TEST_F(OpenTest, ReadOnlyFileOpens) {
+    const fs::path path = Write("Geschuetzt", TwoCars());
+    test::MakeReadOnly(path);
+    editor.Open(path, "Geschuetzt");
+    EXPECT_EQ(editor.list.rows.size(), 1u);
+    EXPECT_TRUE(editor.messages.shown.empty());
+    EXPECT_EQ(editor.state.SaveBuffer, TwoCars().Bytes());
+}
+
+struct FailedOpenCase {
+    std::string name;
+    fs::path (*make)(const fs::path& folder);  // returns the path the player picks
+    std::optional<Message> message;
+    bool titleKeepsTheFile;
+};
+
+class FailedOpenTest : public OpenTest, public ::testing::WithParamInterface<FailedOpenCase> {};
+
+TEST_P(FailedOpenTest, LeavesNoSaveGameLoaded) {
+    const FailedOpenCase& c = GetParam();
+    OpenAndClick();
+    const fs::path path = c.make(folder.Path());
+    editor.Open(path, "Kaputt");
+    const std::vector<Message> expected =
+        c.message ? std::vector<Message>{*c.message} : std::vector<Message>{};
+    EXPECT_EQ(editor.messages.shown, expected);
+    EXPECT_EQ(editor.title.text, TitleFor(c.titleKeepsTheFile ? "Kaputt" : kNoSaveGameLoaded));
+    EXPECT_EQ(editor.list.rows, Placeholder());
+    EXPECT_FALSE(editor.cmdSave.enabled);
+    EXPECT_TRUE(editor.state.SaveBuffer.empty());
+    EXPECT_EQ(editor.state.SavePath, path);
+}
+
+fs::path Sized(const fs::path& folder, std::size_t size) {
+    test::WriteFile(folder / "Kaputt", SaveBuilder().Size(size).Bytes());
+    return folder / "Kaputt";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FailedOpenTest,
+    ::testing::Values(
+        FailedOpenCase{"NoFile", [](const fs::path& folder) { return folder / "Kaputt"; },
+                       test::expected::kSaveGameMissing, true},
+        FailedOpenCase{"Folder",
+                       [](const fs::path& folder) {
+                           fs::create_directory(folder / "Kaputt");
+                           return folder / "Kaputt";
+                       },
+                       test::expected::kSaveGameMissing, true},
+        FailedOpenCase{"OneByteShort", [](const fs::path& folder) { return Sized(folder, 63'595); },
+                       test::expected::kNotASaveGame, true},
+        FailedOpenCase{"OneByteLong", [](const fs::path& folder) { return Sized(folder, 63'597); },
+                       test::expected::kNotASaveGame, true},
+        FailedOpenCase{"EmptyFile", [](const fs::path& folder) { return Sized(folder, 0); },
+                       test::expected::kNotASaveGame, true},
+        FailedOpenCase{"RecordAmongTheLast15Bytes",
+                       [](const fs::path& folder) {
+                           test::WriteFile(
+                               folder / "Kaputt",
+                               SaveBuilder()
+                                   .Record(1000, kAlphaKey, layout::kFilterCareerCars, 1)
+                                   .Pattern(63582, kBetaKey, layout::kFilterCareerCars)
+                                   .Bytes());
+                           return folder / "Kaputt";
+                       },
+                       std::nullopt, false}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(OpenTest, UnreadableFileLeavesNoSaveGameLoadedWithoutMessage) {
+    OpenAndClick();
+    const fs::path path = Write("Gesperrt", TwoCars());
+    const test::ReadProtection protection(path);
+    if (!protection.Holds()) {
+        GTEST_SKIP() << "this user reads files whatever their permissions";
+    }
+    editor.Open(path, "Gesperrt");
+    EXPECT_TRUE(editor.messages.shown.empty());
+    EXPECT_EQ(editor.title.text, TitleFor(kNoSaveGameLoaded));
+    EXPECT_EQ(editor.list.rows, Placeholder());
+    EXPECT_FALSE(editor.cmdSave.enabled);
+    EXPECT_TRUE(editor.state.SaveBuffer.empty());
+}
+
+TEST_F(OpenTest, CancellingTheDialogChangesNothing) {
+    OpenAndClick();
+    const FormState state = editor.state;
+    const std::vector<CarRow> rows = editor.list.rows;
+    const std::string title = editor.title.text;
+    editor.CancelOpen();
+    EXPECT_EQ(editor.dialog.shown, 2);
+    EXPECT_EQ(editor.state.SavePath, state.SavePath);
+    EXPECT_EQ(editor.state.SaveBuffer, state.SaveBuffer);
+    EXPECT_EQ(editor.state.SelectedRowIndex, state.SelectedRowIndex);
+    EXPECT_EQ(editor.list.rows, rows);
+    EXPECT_EQ(editor.title.text, title);
+    EXPECT_TRUE(editor.cmdSave.enabled);
+    EXPECT_TRUE(editor.messages.shown.empty());
+}
+
+TEST_F(OpenTest, SecondSaveGameLeavesTheSaveButtonDisabled) {
+    OpenAndClick();
+    editor.Open(Write("Zweiter", TwoCars()), "Zweiter");
+    EXPECT_EQ(editor.title.text, TitleFor("Zweiter"));
+    EXPECT_EQ(editor.list.rows.size(), 1u);
+    EXPECT_FALSE(editor.cmdSave.enabled);
+    EXPECT_FALSE(editor.list.selected.has_value());
+}
+
+TEST_F(OpenTest, FilterOptionsRepeatTheSearchOverTheSameSaveGame) {
+    OpenAndClick();
+    editor.ChooseMyCars();
+    ASSERT_EQ(editor.list.rows.size(), 1u);
+    EXPECT_EQ(editor.list.rows[0][Column::Wagen], "Beta");
+    EXPECT_EQ(editor.list.rows[0][Column::Position], "02000");
+    EXPECT_EQ(editor.list.rows[0][Column::Slot], "001");
+    EXPECT_FALSE(editor.cmdSave.enabled);
+    EXPECT_TRUE(editor.frame2.enabled);
+    EXPECT_FALSE(editor.list.selected.has_value());
+    editor.ChooseCareerCars();
+    ASSERT_EQ(editor.list.rows.size(), 1u);
+    EXPECT_EQ(editor.list.rows[0][Column::Wagen], "Alpha");
+    EXPECT_EQ(editor.state.SaveBuffer, TwoCars().Bytes());
+    EXPECT_EQ(editor.title.text, TitleFor("Erster"));
+    EXPECT_EQ(editor.dialog.shown, 1);
+    EXPECT_TRUE(editor.messages.shown.empty());
+}
+
+TEST_F(OpenTest, FilterWithoutRecordsDisablesTheTuningFrame) {
+    editor.Open(
+        Write("NurKarriere", SaveBuilder().Record(1000, kAlphaKey, layout::kFilterCareerCars, 1)),
+        "NurKarriere");
+    ASSERT_TRUE(editor.frame2.enabled);
+    editor.ChooseMyCars();
+    EXPECT_TRUE(editor.list.rows.empty());
+    EXPECT_FALSE(editor.frame2.enabled);
+}
+
+TEST_F(OpenTest, FilterOptionWithoutSaveGameEmptiesTheList) {
+    ASSERT_EQ(editor.list.rows, Placeholder());
+    editor.ChooseMyCars();
+    EXPECT_TRUE(editor.list.rows.empty());
+    EXPECT_FALSE(editor.frame2.enabled);
+    EXPECT_TRUE(editor.messages.shown.empty());
+    EXPECT_EQ(editor.title.text, TitleFor(kNoSaveGameLoaded));
+}
+
+TEST_F(OpenTest, FilterOptionAfterARefusedFileListsNoCars) {
+    OpenAndClick();
+    editor.Open(folder / "Fehlt", "Fehlt");
+    editor.ChooseCareerCars();
+    EXPECT_TRUE(editor.list.rows.empty());
+    EXPECT_FALSE(editor.frame2.enabled);
+}
+
+TEST_F(OpenTest, SearchFailureByFilterOptionLeavesNoSaveGameLoaded) {
+    const fs::path path = Write("Ende", TwoCars().Pattern(63582, kAlphaKey, layout::kFilterMyCars));
+    editor.Open(path, "Ende");
+    ASSERT_EQ(editor.list.rows.size(), 1u);
+    editor.ChooseMyCars();
+    EXPECT_TRUE(editor.messages.shown.empty());
+    EXPECT_EQ(editor.title.text, TitleFor(kNoSaveGameLoaded));
+    EXPECT_EQ(editor.list.rows, Placeholder());
+    EXPECT_FALSE(editor.cmdSave.enabled);
+    EXPECT_TRUE(editor.state.SaveBuffer.empty());
+    EXPECT_EQ(editor.state.SavePath, path);
+}
+
+}  // namespace
+}  // namespace kolbenhub

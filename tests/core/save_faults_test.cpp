@@ -1,0 +1,113 @@
+// Saving when the file on disk is no longer what was loaded, or cannot be backed up or
+// written: the player is told, nothing is lost, and no success is reported.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "support/car_tables.h"
+#include "support/expected_messages.h"
+#include "support/file_bytes.h"
+#include "support/file_protection.h"
+#include "support/printers.h"
+#include "support/save_game_on_disk.h"
+
+namespace kolbenhub {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadFile;
+
+class SaveFaultTest : public test::SaveGameOnDisk {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(OpenAndClick());
+        editor.ChooseLevel(Motor, 4);
+    }
+
+    std::size_t FilesInFolder() const {
+        return static_cast<std::size_t>(
+            std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator{}));
+    }
+};
+
+TEST_F(SaveFaultTest, SaveGameRemovedMeanwhile) {
+    fs::remove(path);
+    editor.Save();
+    EXPECT_EQ(editor.messages.shown, std::vector<Message>{test::expected::kSaveTargetMissing});
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_EQ(FilesInFolder(), 0u);
+    EXPECT_FALSE(editor.cmdSave.enabled);
+}
+
+TEST_F(SaveFaultTest, SaveGameReplacedByAFileOfAnotherLength) {
+    test::WriteFile(path, "kein Spielstand");
+    editor.Save();
+    EXPECT_EQ(editor.messages.shown, std::vector<Message>{test::expected::kSaveTargetChanged});
+    const std::vector<std::uint8_t> content = ReadFile(path);
+    EXPECT_EQ(std::string(content.begin(), content.end()), "kein Spielstand");
+    EXPECT_EQ(FilesInFolder(), 1u);
+}
+
+TEST_F(SaveFaultTest, FolderInPlaceOfTheBackupStopsTheSave) {
+    fs::create_directory(Backup(1));
+    editor.Save();
+    EXPECT_EQ(editor.messages.shown, std::vector<Message>{test::expected::BackupFailed(Backup(1))});
+    EXPECT_EQ(ReadFile(path), original);
+    EXPECT_TRUE(fs::is_directory(Backup(1)));
+    EXPECT_TRUE(fs::is_empty(Backup(1)));
+    EXPECT_EQ(FilesInFolder(), 2u);
+}
+
+TEST_F(SaveFaultTest, SaveGameThatRefusesWritingKeepsItsBackup) {
+    const test::WriteProtection protection(path);
+    if (!protection.Holds()) {
+        GTEST_SKIP() << "the system lets this user write the file whatever it is marked";
+    }
+    editor.Save();
+    EXPECT_EQ(editor.messages.shown, std::vector<Message>{test::expected::WriteFailed(Backup(1))});
+    EXPECT_EQ(ReadFile(path), original);
+    EXPECT_EQ(ReadFile(Backup(1)), original);
+    EXPECT_FALSE(editor.cmdSave.enabled);
+}
+
+// Another program changes the save game while the success message is open; the reload
+// afterwards must not pretend that a save game is loaded.
+TEST_F(SaveFaultTest, SaveGameRemovedWhileTheSuccessMessageIsOpen) {
+    editor.messages.whileOpen = [&](const Message&) { fs::remove(path); };
+    editor.Save();
+    EXPECT_EQ(editor.messages.shown, (std::vector<Message>{test::expected::Saved(Backup(1)),
+                                                           test::expected::kSaveGameMissing}));
+    EXPECT_EQ(editor.list.rows, std::vector<CarRow>{CarRow::Placeholder()});
+    EXPECT_TRUE(editor.state.SaveBuffer.empty());
+    EXPECT_FALSE(editor.cmdSave.enabled);
+}
+
+// The saved car's row is gone; the placeholder row must not be marked in its place.
+TEST_F(SaveFaultTest, RefusedReloadMarksNoRow) {
+    editor.messages.whileOpen = [&](const Message&) { fs::remove(path); };
+    editor.Save();
+    ASSERT_EQ(editor.list.rows, std::vector<CarRow>{CarRow::Placeholder()});
+    EXPECT_FALSE(editor.list.selected.has_value());
+}
+
+TEST_F(SaveFaultTest, SearchFailureOnTheReloadLeavesNoSaveGameLoaded) {
+    editor.messages.whileOpen = [&](const Message&) {
+        SaveBytes changed = ReadFile(path);
+        const test::SaveBuilder nearTheEnd =
+            test::SaveBuilder().Pattern(63582, test::NumberedKey(2), layout::kFilterCareerCars);
+        std::copy(nearTheEnd.Bytes().end() - 20, nearTheEnd.Bytes().end(), changed.end() - 20);
+        test::WriteFile(path, changed);
+    };
+    editor.Save();
+    EXPECT_EQ(editor.messages.shown, std::vector<Message>{test::expected::Saved(Backup(1))});
+    EXPECT_EQ(editor.title.text, test::TitleFor(kNoSaveGameLoaded));
+    EXPECT_EQ(editor.list.rows, std::vector<CarRow>{CarRow::Placeholder()});
+    EXPECT_TRUE(editor.state.SaveBuffer.empty());
+    EXPECT_FALSE(editor.cmdSave.enabled);
+}
+
+}  // namespace
+}  // namespace kolbenhub

@@ -1,0 +1,89 @@
+#include "support/editor.h"
+
+namespace kolbenhub::test {
+
+namespace {
+
+template <typename Fake, typename Interface>
+std::array<Interface*, layout::kCategoryCount> Pointers(
+    std::array<Fake, layout::kCategoryCount>& fakes) {
+    std::array<Interface*, layout::kCategoryCount> pointers{};
+    for (std::size_t i = 0; i < fakes.size(); ++i) {
+        pointers[i] = &fakes[i];
+    }
+    return pointers;
+}
+
+}  // namespace
+
+std::string TitleFor(std::string_view bracketed) {
+    return std::string(kTitleText) + "[" + std::string(bracketed) + "]";
+}
+
+Editor::Editor(CarTable carTable)
+    : cars(std::move(carTable)),
+      controls{list,
+               title,
+               frame2,
+               cmdSave,
+               options,
+               Pointers<FakeLevelList, LevelList>(levels),
+               Pointers<FakeCheckBox, CheckBox>(boxes),
+               messages,
+               dialog},
+      opener(cars, state, controls),
+      frame(controls),
+      saver(state, controls, opener),
+      selection(state, controls, frame) {
+    title.text = TitleFor(kNoSaveGameLoaded);
+    list.rows = {CarRow::Placeholder()};
+    frame2.enabled = !cars.empty();
+    frame2.text = kStartCaption;
+    cmdSave.enabled = false;
+}
+
+void Editor::Open(const std::filesystem::path& path, const std::string& fileTitle) {
+    dialog.answers.push_back(ChosenFile{path, fileTitle});
+    opener.cmdOpen_Click();
+}
+
+void Editor::CancelOpen() {
+    dialog.answers.push_back(std::nullopt);
+    opener.cmdOpen_Click();
+}
+
+bool Editor::Load(const SaveBytes& save) {
+    state.SaveBuffer = save;
+    list.SetRows({});
+    return opener.AutosSuchen();
+}
+
+void Editor::ChooseMyCars() {
+    options.myCars = true;
+    opener.optMY_Click();
+}
+
+void Editor::ChooseCareerCars() {
+    options.myCars = false;
+    opener.optBuyed_Click();
+}
+
+void Editor::ClickRow(std::size_t row) {
+    selection.lvCars_ItemClick(row);
+}
+
+void Editor::ChooseLevel(Category category, std::size_t position) {
+    levels[category].Select(position);
+    frame.cmbTuning_Click(category);
+}
+
+void Editor::SetBox(Category category, bool checked) {
+    boxes[category].checked = checked;
+    frame.chkJunk_Click(category);
+}
+
+void Editor::Save() {
+    saver.cmdSave_Click();
+}
+
+}  // namespace kolbenhub::test

@@ -1,0 +1,67 @@
+#pragma once
+
+// The editor's handlers wired to fake controls the way the window wires them to its own,
+// started in the window's start state: no save game loaded.
+
+#include <array>
+#include <cstddef>
+#include <filesystem>
+#include <string>
+
+#include "savegame/car_table.h"
+#include "savegame/category.h"
+#include "savegame/form.h"
+#include "savegame/open_and_search.h"
+#include "savegame/save_changes.h"
+#include "support/fake_controls.h"
+#include "tuning/car_selection.h"
+#include "tuning/tuning_frame.h"
+
+namespace kolbenhub::test {
+
+inline constexpr std::string_view kStartCaption = "Tuning";
+
+class Editor {
+public:
+    explicit Editor(CarTable carTable);
+    Editor(const Editor&) = delete;
+    Editor& operator=(const Editor&) = delete;
+
+    // The player presses "Spielstand laden" and picks the file, or cancels.
+    void Open(const std::filesystem::path& path, const std::string& fileTitle);
+    void CancelOpen();
+    // The save game is in memory as if it had been read; then the search runs.
+    bool Load(const SaveBytes& save);
+    // The player clicks one of the two filter options.
+    void ChooseMyCars();
+    void ChooseCareerCars();
+    // `row` counts from 0, like the list view.
+    void ClickRow(std::size_t row);
+    void ChooseLevel(Category category, std::size_t position);
+    void SetBox(Category category, bool checked);
+    void Save();
+
+    FakeLevelList& Levels(Category category) { return levels[category]; }
+    FakeCheckBox& Box(Category category) { return boxes[category]; }
+
+    CarTable cars;
+    FormState state;
+    MessageLog messages;
+    ScriptedOpenDialog dialog;
+    FakeListView list;
+    FakeControl title;
+    FakeControl frame2;
+    FakeControl cmdSave;
+    FakeFilterOptions options;
+    std::array<FakeLevelList, layout::kCategoryCount> levels;
+    std::array<FakeCheckBox, layout::kCategoryCount> boxes;
+    FormControls controls;
+    OpenAndSearch opener;
+    TuningFrame frame;
+    SaveChanges saver;
+    CarSelection selection;
+};
+
+std::string TitleFor(std::string_view bracketed);
+
+}  // namespace kolbenhub::test

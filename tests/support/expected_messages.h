@@ -1,0 +1,85 @@
+#pragma once
+
+// The message boxes the player must see, word for word, written out here on their own so that
+// a slip in the program's texts shows. Lines are joined with CR LF.
+
+#include <filesystem>
+#include <string>
+
+#include "savegame/messages.h"
+
+namespace kolbenhub::test::expected {
+
+inline const Message kCarListMissing{"Fehler", "Die Wagenliste wurde nicht gefunden!"};
+inline const Message kSaveGameMissing{"Fehler", "Spielstand konnte nicht geladen werden!"};
+inline const Message kNotASaveGame{"Fehler", "Die gewählte Datei ist kein NFSMW-Spielstand!"};
+
+inline const Message kDuplicateCar{
+    "Wagen doppelt",
+    "Diesen Wagentyp hast du 2x in deiner Garage stehen!\r\n"
+    "\r\n"
+    "Leider legt NFSMW für doppelte Wagen keinen extra Datenblock an\r\n"
+    "und dadurch ist zur Zeit nur ein Tuning für den ersten Wagens\r\n"
+    "diesen Typs möglich!"};
+
+inline const Message kInvalidLevel{
+    "Wert ungültig!",
+    "Hier wurden bereits Änderungen von Hand oder mit einem anderem Tool durchgeführt!\r\n"
+    "\r\n"
+    "Mindestens ein gefundener Wert ist ungültig!\r\n"
+    "\r\n"
+    "Der Wert wird auf den maximal erlaubten Wert zurückgesetzt!"};
+
+inline const Message kInvalidJunkman{
+    "Wert ungültig!",
+    "Hier wurden bereits Änderungen von Hand oder mit einem anderem Tool durchgeführt!\r\n"
+    "\r\n"
+    "Mindestens ein gefundener Wert ist ungültig!\r\n"
+    "\r\n"
+    "Die Junkman-Teile werden zurückgesetzt!"};
+
+inline const Message kJunkmanNitro{
+    "Junkman nicht möglich!",
+    "In diesen Wagen kannst du nur das Junkman-Upgrade für Nitro einbauen,\r\n"
+    "wenn dein Wagen zuvor mit einer Nitro-Tuningstufe ausgerüstet wurde!"};
+
+inline const Message kJunkmanTurbo{
+    "Junkman nicht möglich!",
+    "In diesen Wagen kannst du nur das Junkman-Upgrade für Turbo / Kompressor einbauen,\r\n"
+    "wenn dein Wagen zuvor mit einer Turbo- / Kompressor-Tuningstufe ausgerüstet wurde!"};
+
+inline const Message kSaveTargetMissing{
+    "Fehler", "Der Spielstand wurde nicht mehr gefunden!\r\n\r\nEs wurde nichts gespeichert."};
+
+inline const Message kSaveTargetChanged{
+    "Fehler",
+    "Die Datei ist kein NFSMW-Spielstand mehr, ihre Größe hat sich geändert!\r\n"
+    "\r\n"
+    "Es wurde nichts gespeichert."};
+
+inline Message Saved(const std::filesystem::path& backup) {
+    return {"Gespeichert",
+            "Datei gespeichert!\r\n"
+            "Die vorherige Version wurde unter dem Namen:\r\n" +
+                backup.string() +
+                "\r\n"
+                " gesichert.\r\n"
+                "Bitte vergessen sie nicht die Checksummen mit dem Summenfix zu korrigieren!"};
+}
+
+inline Message BackupFailed(const std::filesystem::path& backup) {
+    return {"Fehler", "Die Sicherungskopie konnte nicht angelegt werden:\r\n" + backup.string() +
+                          "\r\n\r\nEs wurde nichts gespeichert."};
+}
+
+inline Message WriteFailed(const std::filesystem::path& backup) {
+    return {"Fehler",
+            "Die Änderungen konnten nicht vollständig gespeichert werden!\r\n"
+            "\r\n"
+            "Die vorherige Version liegt unter dem Namen:\r\n" +
+                backup.string() +
+                "\r\n"
+                "Bitte stelle den Spielstand aus dieser Sicherungskopie wieder her."};
+}
+
+}  // namespace kolbenhub::test::expected

@@ -1,0 +1,46 @@
+#include "support/listed_cars.h"
+
+#include <string>
+
+#include "support/car_tables.h"
+
+namespace kolbenhub::test {
+
+namespace {
+
+constexpr int kCars = 51;
+
+SaveBytes SaveHolding(const std::vector<StoredCar>& cars) {
+    SaveBuilder save;
+    std::int64_t position = 1000;
+    for (const StoredCar& car : cars) {
+        save.Record(position, NumberedKey(car.carIndex), layout::kFilterCareerCars, car.dataSet);
+        if (car.dataSet < layout::kFirstDuplicateDataSet) {
+            save.Levels(car.dataSet, car.levels).Junkman(car.dataSet, car.junkman);
+        }
+        position += 100;
+    }
+    return save.Bytes();
+}
+
+}  // namespace
+
+Selection SelectedLevels(const Editor& editor) {
+    Selection selection;
+    for (int category = 0; category < layout::kCategoryCount; ++category) {
+        selection[category] = editor.levels[category].selected;
+    }
+    return selection;
+}
+
+ListedCars::ListedCars() : editor(NumberedCars(kCars)) {}
+
+void ListedCars::Show(const std::vector<StoredCar>& cars) {
+    ASSERT_TRUE(editor.Load(SaveHolding(cars)));
+    ASSERT_EQ(editor.list.rows.size(), cars.size());
+    for (std::size_t row = 0; row < cars.size(); ++row) {
+        ASSERT_EQ(editor.list.rows[row][Column::CarIndex], std::to_string(cars[row].carIndex));
+    }
+}
+
+}  // namespace kolbenhub::test

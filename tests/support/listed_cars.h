@@ -1,0 +1,40 @@
+#pragma once
+
+// Cars of a save game listed in the editor, one row each, ready to be clicked.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "support/editor.h"
+#include "support/save_builder.h"
+
+namespace kolbenhub::test {
+
+// A car record with its own data set; data sets from 88 on have no block to fill.
+struct StoredCar {
+    int carIndex;  // into NumberedCars
+    std::uint8_t dataSet;
+    LevelBytes levels;
+    std::uint8_t junkman;
+};
+
+using Selection = std::array<std::optional<std::size_t>, layout::kCategoryCount>;
+
+// The selected entry of each level list, Motor first.
+Selection SelectedLevels(const Editor& editor);
+
+class ListedCars : public ::testing::Test {
+protected:
+    ListedCars();
+
+    // Lists the cars, given in the order of the car table.
+    void Show(const std::vector<StoredCar>& cars);
+
+    Editor editor;
+};
+
+}  // namespace kolbenhub::test

@@ -1,0 +1,18 @@
+#pragma once
+
+// Readable failure output for the editor's own types. Every test file that compares them
+// includes this header.
+
+#include <ostream>
+
+#include "savegame/car_row.h"
+#include "savegame/car_table.h"
+#include "savegame/messages.h"
+
+namespace kolbenhub {
+
+void PrintTo(const CarRow& row, std::ostream* out);
+void PrintTo(const Message& message, std::ostream* out);
+void PrintTo(const CarTableEntry& entry, std::ostream* out);
+
+}  // namespace kolbenhub

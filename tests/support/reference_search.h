@@ -1,0 +1,21 @@
+#pragma once
+
+// The car search done the plain way, car by car, as the game's players have always known it
+// to work: find the car's pattern from the first position on; while a record position r of 1
+// or more results, list it and search again from r + 18. Slow, obvious, and the yardstick
+// for the editor's one-pass search.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "savegame/car_row.h"
+#include "savegame/car_table.h"
+#include "savegame/save_file.h"
+
+namespace kolbenhub::test {
+
+std::optional<std::vector<CarRow>> ReferenceCarRows(const std::vector<CarTableEntry>& cars,
+                                                    const SaveBytes& save, std::uint8_t filter);
+
+}  // namespace kolbenhub::test

@@ -1,0 +1,45 @@
+#include "support/save_builder.h"
+
+namespace kolbenhub::test {
+
+SaveBuilder::SaveBuilder() : bytes_(layout::kSaveSize, 0) {}
+
+SaveBuilder& SaveBuilder::Pattern(std::int64_t position, const KeyBytes& key, std::uint8_t filter) {
+    std::int64_t at = position;
+    for (std::size_t zero = 0; zero < layout::kPatternZeroBytes; ++zero) {
+        Byte(at++, 0);
+    }
+    for (const std::uint8_t byte : key) {
+        Byte(at++, byte);
+    }
+    return Byte(at, filter);
+}
+
+SaveBuilder& SaveBuilder::Record(std::int64_t position, const KeyBytes& key, std::uint8_t filter,
+                                 std::uint8_t dataSet) {
+    Pattern(position + static_cast<std::int64_t>(layout::kRecordLead), key, filter);
+    return Byte(position + static_cast<std::int64_t>(layout::kDataSetDistance), dataSet);
+}
+
+SaveBuilder& SaveBuilder::Levels(int dataSet, const LevelBytes& levels) {
+    for (int category = 0; category < layout::kCategoryCount; ++category) {
+        Byte(layout::DatenStart(dataSet) + layout::kLevelOffset[category], levels[category]);
+    }
+    return *this;
+}
+
+SaveBuilder& SaveBuilder::Junkman(int dataSet, std::uint8_t value) {
+    return Byte(layout::DatenStart(dataSet) + layout::kJunkmanOffset, value);
+}
+
+SaveBuilder& SaveBuilder::Byte(std::int64_t position, std::uint8_t value) {
+    bytes_.at(static_cast<std::size_t>(position - 1)) = value;
+    return *this;
+}
+
+SaveBuilder& SaveBuilder::Size(std::size_t size) {
+    bytes_.resize(size, 0);
+    return *this;
+}
+
+}  // namespace kolbenhub::test

@@ -1,0 +1,35 @@
+#include "support/temp_folder.h"
+
+#include <random>
+#include <stdexcept>
+#include <string>
+
+namespace kolbenhub::test {
+
+namespace {
+
+std::filesystem::path CreateUniqueFolder() {
+    std::random_device seed;
+    std::mt19937_64 random(seed());
+    const std::filesystem::path base = std::filesystem::temp_directory_path();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::filesystem::path candidate =
+            base / ("kolbenhub-test-" + std::to_string(random()));
+        std::error_code error;
+        if (std::filesystem::create_directory(candidate, error)) {
+            return candidate;
+        }
+    }
+    throw std::runtime_error("no temporary folder could be created");
+}
+
+}  // namespace
+
+TempFolder::TempFolder() : path_(CreateUniqueFolder()) {}
+
+TempFolder::~TempFolder() {
+    std::error_code error;
+    std::filesystem::remove_all(path_, error);
+}
+
+}  // namespace kolbenhub::test

@@ -1,0 +1,210 @@
+// Opening a save game, editing a car and saving it, through the window's own controls.
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTreeView>
+
+#include "savegame/save_layout.h"
+#include "support/car_tables.h"
+#include "support/file_bytes.h"
+#include "support/printers.h"
+#include "support/save_builder.h"
+#include "window/window_fixture.h"
+
+namespace kolbenhub::test {
+namespace {
+
+// The sample car list's cars are found by "KH", their index and a check byte.
+KeyBytes SampleKey(int carIndex) {
+    return {0x4B, 0x48, static_cast<std::uint8_t>(carIndex),
+            static_cast<std::uint8_t>((carIndex * 37 + 11) & 0xFF)};
+}
+
+class WindowEditing : public WindowTest {
+protected:
+    void SetUp() override {
+        StartShown();
+        // Car 2 (every level up to "Ultimate") in data set 1, car 4 twice.
+        path = saveFolder / "Spiel01";
+        WriteFile(path, SaveBuilder()
+                            .Record(412, SampleKey(2), layout::kFilterCareerCars, 1)
+                            .Levels(1, {4, 1, 2, 3, 0, 2, 1})
+                            .Junkman(1, 16 + 64)
+                            .Record(2000, SampleKey(4), layout::kFilterCareerCars, 2)
+                            .Record(3000, SampleKey(4), layout::kFilterCareerCars, 88)
+                            .Record(4000, SampleKey(5), layout::kFilterMyCars, 3)
+                            .Bytes());
+    }
+
+    QString Title() const { return Find<QLabel>(QStringLiteral("lbl3D0"))->text(); }
+    bool SaveEnabled() const { return Find(QStringLiteral("cmdSave"))->isEnabled(); }
+
+    std::filesystem::path path;
+};
+
+TEST_F(WindowEditing, OpeningListsTheCarsWithTheFileInTheTitle) {
+    OpenSaveGame(path);
+    EXPECT_EQ(Title(), QStringLiteral("NFSMW Kolbenhub 1.3 [Spiel01]"));
+    EXPECT_EQ(Find<QLabel>(QStringLiteral("lbl3D1"))->text(), Title());
+    ASSERT_EQ(List()->model()->rowCount(), 3);
+    EXPECT_EQ(Cell(0, 0), QStringLiteral("Kestrel KX 20"));
+    EXPECT_EQ(Cell(0, 1), QStringLiteral("001"));
+    EXPECT_EQ(Cell(0, 2), QStringLiteral("00412"));
+    EXPECT_EQ(Cell(0, 11), QStringLiteral("27894"));
+    EXPECT_EQ(Cell(2, 3), QStringLiteral("88"));
+    EXPECT_TRUE(List()->selectionModel()->selectedRows().isEmpty());
+    EXPECT_FALSE(SaveEnabled());
+    EXPECT_TRUE(Find(QStringLiteral("Frame2"))->isEnabled());
+}
+
+TEST_F(WindowEditing, TheFilterOptionsSearchAgain) {
+    OpenSaveGame(path);
+    Find<QRadioButton>(QStringLiteral("optMY"))->click();
+    ASSERT_EQ(List()->model()->rowCount(), 1);
+    EXPECT_EQ(Cell(0, 0), QStringLiteral("Mistral S4 Evo"));
+    Find<QRadioButton>(QStringLiteral("optBuyed"))->click();
+    EXPECT_EQ(List()->model()->rowCount(), 3);
+}
+
+TEST_F(WindowEditing, AnOptionClickWithoutSaveGameEmptiesTheList) {
+    Find<QRadioButton>(QStringLiteral("optMY"))->click();
+    EXPECT_EQ(List()->model()->rowCount(), 0);
+    EXPECT_FALSE(Find(QStringLiteral("Frame2"))->isEnabled());
+}
+
+struct RefusedFile {
+    const char* name;
+    std::size_t size;  // 0: no file at all
+    const char* message;
+};
+
+class WindowRefusesFile : public WindowEditing,
+                          public ::testing::WithParamInterface<RefusedFile> {};
+
+TEST_P(WindowRefusesFile, ShowsTheReasonAndNoSaveGame) {
+    OpenSaveGame(path);
+    const auto other = saveFolder / GetParam().name;
+    if (GetParam().size > 0) {
+        WriteFile(other, SaveBuilder().Size(GetParam().size).Bytes());
+    }
+    OpenSaveGame(other);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0], (Message{"Fehler", GetParam().message}));
+    EXPECT_EQ(Title(), QStringLiteral("NFSMW Kolbenhub 1.3 [%1]").arg(GetParam().name));
+    ASSERT_EQ(List()->model()->rowCount(), 1);
+    EXPECT_EQ(Cell(0, 0), QStringLiteral("Kein Spielstand geladen"));
+    EXPECT_FALSE(SaveEnabled());
+    EXPECT_TRUE(window->state().SaveBuffer.empty());
+    EXPECT_EQ(window->state().SavePath, other);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, WindowRefusesFile,
+    ::testing::Values(RefusedFile{"Fehlt", 0, "Spielstand konnte nicht geladen werden!"},
+                      RefusedFile{"Kurz", 63'595, "Die gewählte Datei ist kein NFSMW-Spielstand!"},
+                      RefusedFile{"Lang", 63'597,
+                                  "Die gewählte Datei ist kein NFSMW-Spielstand!"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowEditing, ARecordAtTheVeryEndLeavesNoSaveGameLoaded) {
+    const auto broken = saveFolder / "Kaputt";
+    WriteFile(broken, SaveBuilder()
+                          .Pattern(layout::kSaveSize - 10, SampleKey(2), layout::kFilterCareerCars)
+                          .Bytes());
+    OpenSaveGame(broken);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(Title(), QStringLiteral("NFSMW Kolbenhub 1.3 [Kein Spielstand geladen]"));
+    ASSERT_EQ(List()->model()->rowCount(), 1);
+    EXPECT_EQ(Cell(0, 0), QStringLiteral("Kein Spielstand geladen"));
+    EXPECT_TRUE(window->state().SaveBuffer.empty());
+}
+
+TEST_F(WindowEditing, CancellingTheDialogKeepsWhatIsShown) {
+    OpenSaveGame(path);
+    dialog.answers.push_back(std::nullopt);
+    Find<QAbstractButton>(QStringLiteral("cmdOpen"))->click();
+    EXPECT_EQ(Title(), QStringLiteral("NFSMW Kolbenhub 1.3 [Spiel01]"));
+    EXPECT_EQ(List()->model()->rowCount(), 3);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(WindowEditing, ClickingACarShowsItsLevelsAndParts) {
+    OpenSaveGame(path);
+    ClickRow(0);
+    EXPECT_EQ(Find<QGroupBox>(QStringLiteral("Frame2"))->title(), QStringLiteral("Kestrel KX 20"));
+    QComboBox* motor = Levels(0);
+    ASSERT_EQ(motor->count(), 5);
+    EXPECT_EQ(motor->itemText(4), QStringLiteral("Ultimate [max]"));
+    EXPECT_EQ(motor->currentIndex(), 4);
+    EXPECT_EQ(Levels(3)->currentText(), QStringLiteral("Ultimate [max]"));
+    EXPECT_TRUE(JunkBox(0)->isChecked());
+    EXPECT_TRUE(JunkBox(3)->isChecked());
+    EXPECT_FALSE(JunkBox(6)->isChecked());
+    EXPECT_TRUE(SaveEnabled());
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(window->state().SelectedRowIndex, 1u);
+}
+
+TEST_F(WindowEditing, ADuplicateCarIsLocked) {
+    OpenSaveGame(path);
+    ClickRow(2);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].title, "Wagen doppelt");
+    const auto* frame2 = Find<QGroupBox>(QStringLiteral("Frame2"));
+    EXPECT_EQ(frame2->title(), QStringLiteral("Wagen zur Zeit gesperrt!"));
+    EXPECT_FALSE(frame2->isEnabled());
+    EXPECT_FALSE(SaveEnabled());
+}
+
+TEST_F(WindowEditing, SerieForNitroDropsItsJunkmanPart) {
+    OpenSaveGame(path);
+    ClickRow(0);
+    ChooseLevel(3, 0);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].title, "Junkman nicht möglich!");
+    EXPECT_FALSE(JunkBox(3)->isChecked());
+}
+
+TEST_F(WindowEditing, SavingWritesTheEightBytesAfterABackup) {
+    OpenSaveGame(path);
+    const std::vector<std::uint8_t> before = ReadFile(path);
+    ClickRow(0);
+    ChooseLevel(0, 2);
+    JunkBox(6)->click();
+    Find<QAbstractButton>(QStringLiteral("cmdSave"))->click();
+
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].title, "Gespeichert");
+    const auto backup = saveFolder / "Spiel01.~1";
+    EXPECT_EQ(ReadFile(backup), before);
+    const std::vector<std::uint8_t> after = ReadFile(path);
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(after[27894 - 1 + 304], 2);                // Motor
+    EXPECT_EQ(after[27894 - 1 + 316], 16 + 64 + 32);     // Junkman with Turbo
+    EXPECT_EQ(DifferingOffsets(before, after).size(), 2u);
+
+    // The list is read again, the car marked, and saving waits for the next click.
+    EXPECT_EQ(Cell(0, 4), QStringLiteral("2"));
+    const QModelIndexList selected = List()->selectionModel()->selectedRows();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected[0].row(), 0);
+    EXPECT_FALSE(SaveEnabled());
+    EXPECT_EQ(Levels(0)->currentIndex(), 2);
+}
+
+TEST_F(WindowEditing, ASecondSaveGameWaitsForAClickBeforeSaving) {
+    OpenSaveGame(path);
+    ClickRow(0);
+    const auto second = saveFolder / "Spiel02";
+    std::filesystem::copy_file(path, second);
+    OpenSaveGame(second);
+    EXPECT_FALSE(SaveEnabled());
+    ClickRow(1);
+    EXPECT_TRUE(SaveEnabled());
+}
+
+}  // namespace
+}  // namespace kolbenhub::test

@@ -1,0 +1,61 @@
+#include "window/window_fixture.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QTest>
+#include <QTreeView>
+#include <fstream>
+
+#include "support/file_bytes.h"
+
+namespace kolbenhub::test {
+
+bool WindowTest::Start(std::string_view carList) {
+    WriteFile(programFolder / "Cardata.bin", carList);
+    window = std::make_unique<FrmNfs>(FrmNfs::Services{messages, dialog, links},
+                                      programFolder.Path());
+    return window->Form_Load();
+}
+
+void WindowTest::StartShown() {
+    std::ifstream sample(KOLBENHUB_SAMPLE_CAR_LIST, std::ios::binary);
+    const std::string carList{std::istreambuf_iterator<char>(sample), {}};
+    ASSERT_FALSE(carList.empty());
+    ASSERT_TRUE(Start(carList));
+    window->show();
+}
+
+QTreeView* WindowTest::List() const { return Find<QTreeView>(QStringLiteral("lvCars")); }
+
+QString WindowTest::Cell(int row, int column) const {
+    const QAbstractItemModel* model = List()->model();
+    return model->data(model->index(row, column)).toString();
+}
+
+void WindowTest::OpenSaveGame(const std::filesystem::path& path) {
+    dialog.answers.push_back(ChosenFile{path, path.filename().string()});
+    Find<QAbstractButton>(QStringLiteral("cmdOpen"))->click();
+}
+
+void WindowTest::ClickRow(int row) {
+    QTreeView* list = List();
+    const QRect cell = list->visualRect(list->model()->index(row, 0));
+    ASSERT_TRUE(cell.isValid()) << "row " << row << " is not on the screen";
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+void WindowTest::ChooseLevel(int category, int position) {
+    QComboBox* combo = Levels(category);
+    combo->setCurrentIndex(position);
+    emit combo->activated(position);
+}
+
+QComboBox* WindowTest::Levels(int category) const {
+    return Find<QComboBox>(QStringLiteral("cmbTuning%1").arg(category));
+}
+
+QAbstractButton* WindowTest::JunkBox(int category) const {
+    return Find<QAbstractButton>(QStringLiteral("chkJunk%1").arg(category));
+}
+
+}  // namespace kolbenhub::test
