@@ -1,7 +1,6 @@
 #include "savegame/car_list_file.h"
 
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "savegame/code_page.h"
@@ -38,12 +37,14 @@ std::string_view TrimSpaces(std::string_view text) {
 }
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
     std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    if (error || !file) {
         return std::nullopt;
     }
-    std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad()) {
+    std::string bytes(size, '\0');
+    if (!file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
         return std::nullopt;
     }
     return bytes;
@@ -64,12 +65,21 @@ std::optional<std::uint8_t> HexPairValue(std::string_view pair) {
 }
 
 std::optional<Bytes> HexToBytes(std::string_view text) {
-    std::string padded(text.size() % 2, '0');  // an odd text gains a leading "0"
-    padded.append(text);
     Bytes bytes;
-    bytes.reserve(padded.size() / 2);
-    for (std::size_t i = 0; i < padded.size(); i += 2) {
-        const auto value = HexPairValue(std::string_view(padded).substr(i, 2));
+    bytes.reserve(text.size() / 2 + 1);
+    // An odd text reads as if a "0" stood in front of it.
+    const char padded[2] = {'0', text.empty() ? '0' : text.front()};
+    std::size_t next = 0;
+    if (text.size() % 2 == 1) {
+        const auto value = HexPairValue(std::string_view(padded, 2));
+        if (!value) {
+            return std::nullopt;
+        }
+        bytes.push_back(*value);
+        next = 1;
+    }
+    for (; next < text.size(); next += 2) {
+        const auto value = HexPairValue(text.substr(next, 2));
         if (!value) {
             return std::nullopt;
         }

@@ -30,7 +30,7 @@ struct CarTableEntry {
 inline constexpr std::size_t kMaxCars = 32'767;
 
 // The distinct keys of the table, sorted, so that one pass over a save game finds the
-// records of every car at once.
+// records of every car at once. The keys lie one after the other in one buffer.
 class KeyIndex {
 public:
     static constexpr std::uint32_t kNoKey = UINT32_MAX;
@@ -38,7 +38,7 @@ public:
     KeyIndex() = default;
     explicit KeyIndex(std::span<const CarTableEntry> entries);
 
-    std::size_t KeyCount() const { return keys_.size(); }
+    std::size_t KeyCount() const { return keyStarts_.empty() ? 0 : keyStarts_.size() - 1; }
     // The key id of the car at `position` (0-based), or kNoKey.
     std::uint32_t KeyOfCar(std::size_t position) const { return keyOfCar_[position]; }
 
@@ -49,14 +49,34 @@ public:
                       std::uint8_t filter, Visit&& visit) const;
 
 private:
-    // keys_[first, last) of the keys that begin with a byte, found once instead of at every
-    // place of the save game that starts with three zero bytes.
+    // Keys [first, last) begin with one byte value; found once instead of at every place of
+    // the save game that starts with three zero bytes.
     struct Range {
         std::uint32_t first = 0;
         std::uint32_t last = 0;
     };
 
-    std::vector<Bytes> keys_;
+    std::size_t KeySize(std::size_t key) const { return keyStarts_[key + 1] - keyStarts_[key]; }
+    std::uint8_t KeyByte(std::size_t key, std::size_t depth) const {
+        return keyBytes_[keyStarts_[key] + depth];
+    }
+
+    // The first key of [lo, hi) for which `holds` is false; it holds for a leading run.
+    template <typename Holds>
+    static std::uint32_t FirstWhereNot(std::uint32_t lo, std::uint32_t hi, Holds holds) {
+        while (lo < hi) {
+            const std::uint32_t middle = lo + (hi - lo) / 2;
+            if (holds(middle)) {
+                lo = middle + 1;
+            } else {
+                hi = middle;
+            }
+        }
+        return lo;
+    }
+
+    std::vector<std::uint8_t> keyBytes_;
+    std::vector<std::uint32_t> keyStarts_;  // key i is keyBytes_[keyStarts_[i], keyStarts_[i + 1])
     std::vector<std::uint32_t> keyOfCar_;
     bool hasEmptyKey_ = false;
     std::array<Range, 256> byFirstByte_{};
@@ -87,30 +107,24 @@ void KeyIndex::ForEachMatch(std::span<const std::uint8_t> save, std::size_t keyS
     if (hasEmptyKey_ && save[keyStart] == filter) {
         visit(std::uint32_t{0});
     }
-    // keys_[lo, hi) are the keys whose first `depth` bytes match the save game; the sort puts
-    // a key of exactly `depth` bytes first in that range.
-    std::size_t lo = byFirstByte_[save[keyStart]].first;
-    std::size_t hi = byFirstByte_[save[keyStart]].last;
+    // Keys [lo, hi) match the save game in their first `depth` bytes; the order puts a key of
+    // exactly `depth` bytes first among them.
+    std::uint32_t lo = byFirstByte_[save[keyStart]].first;
+    std::uint32_t hi = byFirstByte_[save[keyStart]].last;
     for (std::size_t depth = 1; lo < hi; ++depth) {
         const std::size_t at = keyStart + depth;
         if (at >= save.size()) {
             return;
         }
         const std::uint8_t byte = save[at];
-        if (keys_[lo].size() == depth) {
+        if (KeySize(lo) == depth) {
             if (byte == filter) {
-                visit(static_cast<std::uint32_t>(lo));
+                visit(lo);
             }
             ++lo;
         }
-        const auto first = keys_.begin() + static_cast<std::ptrdiff_t>(lo);
-        const auto last = keys_.begin() + static_cast<std::ptrdiff_t>(hi);
-        const auto begin = std::partition_point(
-            first, last, [&](const Bytes& key) { return key[depth] < byte; });
-        const auto end = std::partition_point(
-            begin, last, [&](const Bytes& key) { return key[depth] == byte; });
-        lo = static_cast<std::size_t>(begin - keys_.begin());
-        hi = static_cast<std::size_t>(end - keys_.begin());
+        lo = FirstWhereNot(lo, hi, [&](std::uint32_t key) { return KeyByte(key, depth) < byte; });
+        hi = FirstWhereNot(lo, hi, [&](std::uint32_t key) { return KeyByte(key, depth) == byte; });
     }
 }
 

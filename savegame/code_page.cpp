@@ -1,5 +1,6 @@
 #include "savegame/code_page.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -30,6 +31,12 @@ void AppendUtf8(std::string& out, char32_t c) {
 }  // namespace
 
 std::string Cp1252ToUtf8(std::string_view text) {
+    const bool plainAscii = std::all_of(text.begin(), text.end(), [](char ch) {
+        return static_cast<std::uint8_t>(ch) < 0x80;
+    });
+    if (plainAscii) {
+        return std::string(text);  // the same bytes in both
+    }
     std::string out;
     out.reserve(text.size());
     for (const char ch : text) {

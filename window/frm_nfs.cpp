@@ -170,10 +170,10 @@ void FrmNfs::CreateCarFrame() {
     lvCars_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lvCars_->setSelectionMode(QAbstractItemView::SingleSelection);
     lvCars_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lvCars_->setStyleSheet(QStringLiteral(
-        "QTreeView { background-image: url(:/assets/list_background.png);"
-        " background-repeat: no-repeat; background-position: top left;"
-        " background-attachment: fixed; }"));
+    // The backdrop is as large as the list, so the brush never repeats it.
+    QPalette listPalette = lvCars_->palette();
+    listPalette.setBrush(QPalette::Base, QPixmap(QStringLiteral(":/assets/list_background.png")));
+    lvCars_->setPalette(listPalette);
 
     optBuyed_ = Make<QRadioButton>(Frame1_, QStringLiteral("optBuyed"),
                                    QStringLiteral("\"Karrierewagen\" (keine gewonnenen)"));
