@@ -6,36 +6,53 @@ namespace kolbenhub {
 
 namespace {
 
-// Byte order, a key that is the beginning of another one first.
-bool KeyLess(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end());
-}
-
 bool SameKey(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end());
+}
+
+// A car's key for sorting: its first eight bytes as one number (short keys padded with zeros)
+// decide most comparisons without reaching for the key's own bytes.
+struct SortKey {
+    std::uint64_t head;
+    std::uint32_t car;
+};
+
+std::uint64_t Head(std::span<const std::uint8_t> key) {
+    std::uint64_t head = 0;
+    for (std::size_t i = 0; i < 8; ++i) {
+        head = (head << 8) | (i < key.size() ? key[i] : 0);
+    }
+    return head;
 }
 
 }  // namespace
 
 KeyIndex::KeyIndex(std::span<const CarTableEntry> entries) : keyOfCar_(entries.size(), kNoKey) {
-    // The cars with a key, in the order of their keys; cars that share a key stand together.
-    std::vector<std::uint32_t> cars;
-    cars.reserve(entries.size());
+    // The cars with a key, in byte order of their keys, a key that is the beginning of another
+    // one first; cars that share a key stand together.
+    const auto key = [&](std::uint32_t car) { return std::span(*entries[car].key); };
+    std::vector<SortKey> sorted;
+    sorted.reserve(entries.size());
     for (std::uint32_t car = 0; car < entries.size(); ++car) {
         if (entries[car].key) {
-            cars.push_back(car);
+            sorted.push_back({Head(key(car)), car});
         }
     }
-    const auto key = [&](std::uint32_t car) { return std::span(*entries[car].key); };
-    std::sort(cars.begin(), cars.end(),
-              [&](std::uint32_t a, std::uint32_t b) { return KeyLess(key(a), key(b)); });
-
-    for (std::size_t i = 0; i < cars.size(); ++i) {
-        if (i == 0 || !SameKey(key(cars[i - 1]), key(cars[i]))) {
-            keyStarts_.push_back(static_cast<std::uint32_t>(keyBytes_.size()));
-            keyBytes_.insert(keyBytes_.end(), key(cars[i]).begin(), key(cars[i]).end());
+    std::sort(sorted.begin(), sorted.end(), [&](const SortKey& a, const SortKey& b) {
+        if (a.head != b.head) {
+            return a.head < b.head;
         }
-        keyOfCar_[cars[i]] = static_cast<std::uint32_t>(keyStarts_.size() - 1);
+        const auto keyA = key(a.car);
+        const auto keyB = key(b.car);
+        return std::lexicographical_compare(keyA.begin(), keyA.end(), keyB.begin(), keyB.end());
+    });
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+        const auto carKey = key(sorted[i].car);
+        if (i == 0 || !SameKey(key(sorted[i - 1].car), carKey)) {
+            keyStarts_.push_back(static_cast<std::uint32_t>(keyBytes_.size()));
+            keyBytes_.insert(keyBytes_.end(), carKey.begin(), carKey.end());
+        }
+        keyOfCar_[sorted[i].car] = static_cast<std::uint32_t>(keyStarts_.size() - 1);
     }
     keyStarts_.push_back(static_cast<std::uint32_t>(keyBytes_.size()));
 
