@@ -23,8 +23,11 @@ kolbenhub_install_missing() {
         "${missing[@]}"
 }
 
-# Configures and builds the release build in build/.
+# Configures and builds a folder: the release build unless the options say otherwise.
+#   kolbenhub_build FOLDER [CMAKE OPTIONS...]
 kolbenhub_build() {
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=Release "$@"
-    cmake --build build -j"$(nproc)"
+    local folder=$1
+    shift
+    cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=Release "$@"
+    cmake --build "$folder" -j"$(nproc)"
 }
