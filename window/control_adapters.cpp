@@ -15,7 +15,8 @@ QString ToQString(std::string_view utf8) {
 
 std::filesystem::path ToPath(const QString& path) {
 #ifdef _WIN32
-    return std::filesystem::path(path.toStdWString());
+    // Qt hands out forward slashes; messages show the path the way Windows writes it.
+    return std::filesystem::path(path.toStdWString()).make_preferred();
 #else
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 #endif

@@ -10,6 +10,13 @@
 
 namespace kolbenhub::test::expected {
 
+// A path as the player reads it in a message: UTF-8 text, on Windows with the native
+// backslashes (path::string() would give the ANSI code page there).
+inline std::string PathText(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
 inline const Message kCarListMissing{"Fehler", "Die Wagenliste wurde nicht gefunden!"};
 inline const Message kSaveGameMissing{"Fehler", "Spielstand konnte nicht geladen werden!"};
 inline const Message kNotASaveGame{"Fehler", "Die gewählte Datei ist kein NFSMW-Spielstand!"};
@@ -61,14 +68,14 @@ inline Message Saved(const std::filesystem::path& backup) {
     return {"Gespeichert",
             "Datei gespeichert!\r\n"
             "Die vorherige Version wurde unter dem Namen:\r\n" +
-                backup.string() +
+                PathText(backup) +
                 "\r\n"
                 " gesichert.\r\n"
                 "Bitte vergessen sie nicht die Checksummen mit dem Summenfix zu korrigieren!"};
 }
 
 inline Message BackupFailed(const std::filesystem::path& backup) {
-    return {"Fehler", "Die Sicherungskopie konnte nicht angelegt werden:\r\n" + backup.string() +
+    return {"Fehler", "Die Sicherungskopie konnte nicht angelegt werden:\r\n" + PathText(backup) +
                           "\r\n\r\nEs wurde nichts gespeichert."};
 }
 
@@ -77,7 +84,7 @@ inline Message WriteFailed(const std::filesystem::path& backup) {
             "Die Änderungen konnten nicht vollständig gespeichert werden!\r\n"
             "\r\n"
             "Die vorherige Version liegt unter dem Namen:\r\n" +
-                backup.string() +
+                PathText(backup) +
                 "\r\n"
                 "Bitte stelle den Spielstand aus dieser Sicherungskopie wieder her."};
 }

@@ -9,6 +9,10 @@
 #include <unistd.h>
 #endif
 
+#ifdef _WIN32
+#include "support/sharing_lock.h"
+#endif
+
 namespace kolbenhub::test {
 
 namespace {
@@ -54,6 +58,13 @@ WriteProtection::WriteProtection(fs::path file) : file_(std::move(file)) {
     if (OpensForUpdate(file_)) {
         immutable_ = SetImmutable(file_, true);
     }
+#ifdef _WIN32
+    // Wine run by root writes read-only files; a program holding the file open for reading
+    // only keeps every writer out, on Windows for any user.
+    if (OpensForUpdate(file_)) {
+        lock_ = std::make_unique<SharingLock>(file_, SharingLock::Others::MayRead);
+    }
+#endif
 }
 
 WriteProtection::~WriteProtection() {
@@ -70,6 +81,11 @@ bool WriteProtection::Holds() const {
 
 ReadProtection::ReadProtection(fs::path file) : file_(std::move(file)) {
     fs::permissions(file_, fs::perms::none, fs::perm_options::replace);
+#ifdef _WIN32
+    // Windows has no permission bits that stop reading; a program holding the file open
+    // without sharing it does, for any user.
+    lock_ = std::make_unique<SharingLock>(file_, SharingLock::Others::MayNothing);
+#endif
 }
 
 ReadProtection::~ReadProtection() {

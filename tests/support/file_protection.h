@@ -5,11 +5,17 @@
 // permission bits say), so each says whether it holds, and the test skips when it does not.
 
 #include <filesystem>
+#include <memory>
 
 namespace kolbenhub::test {
 
-// Takes away the right to write; on Linux also marks the file immutable when permissions
-// alone do not stop the writer. Everything is given back when the object goes.
+#ifdef _WIN32
+class SharingLock;
+#endif
+
+// Takes away the right to write; when that alone does not stop the writer, also marks the
+// file immutable on Linux and holds it open for reading only on Windows. Everything is given
+// back when the object goes.
 class WriteProtection {
 public:
     explicit WriteProtection(std::filesystem::path file);
@@ -22,9 +28,13 @@ public:
 private:
     std::filesystem::path file_;
     bool immutable_ = false;
+#ifdef _WIN32
+    std::unique_ptr<SharingLock> lock_;
+#endif
 };
 
-// Takes away every permission; given back when the object goes.
+// Takes away every permission, and on Windows, where they do not stop reading, holds the
+// file open without sharing it; given back when the object goes.
 class ReadProtection {
 public:
     explicit ReadProtection(std::filesystem::path file);
@@ -36,6 +46,9 @@ public:
 
 private:
     std::filesystem::path file_;
+#ifdef _WIN32
+    std::unique_ptr<SharingLock> lock_;
+#endif
 };
 
 // Only the owner's read permission: a read-only file.

@@ -35,7 +35,9 @@ void SaveGameOnDisk::OpenAndClick(const SaveBuilder& save, std::size_t row) {
 }
 
 std::filesystem::path SaveGameOnDisk::Backup(int number) const {
-    return std::filesystem::path(path.string() + ".~" + std::to_string(number));
+    std::filesystem::path name = path;
+    name += ".~" + std::to_string(number);
+    return name;
 }
 
 }  // namespace kolbenhub::test

@@ -23,11 +23,25 @@ std::filesystem::path CreateUniqueFolder() {
     throw std::runtime_error("no temporary folder could be created");
 }
 
+// Windows refuses to delete a read-only file, and tests leave some behind.
+void AllowRemoval([[maybe_unused]] const std::filesystem::path& folder) {
+#ifdef _WIN32
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code ignored;
+        fs::permissions(entry->path(), fs::perms::owner_write, fs::perm_options::add, ignored);
+    }
+#endif
+}
+
 }  // namespace
 
 TempFolder::TempFolder() : path_(CreateUniqueFolder()) {}
 
 TempFolder::~TempFolder() {
+    AllowRemoval(path_);
     std::error_code error;
     std::filesystem::remove_all(path_, error);
 }
