@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 #include <string_view>
 
 #include "savegame/car_list_file.h"
@@ -15,9 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (table.size() > kolbenhub::kMaxCars) {
         std::abort();
     }
-    // The list's own bytes as a save game's start: keys then stand where they are looked for.
-    std::vector<std::uint8_t> save(data, data + std::min(size, kolbenhub::layout::kSaveSize));
-    save.resize(kolbenhub::layout::kSaveSize);
-    (void)kolbenhub::FindCarRows(table, save, kolbenhub::layout::kFilterCareerCars);
+    // The list's own bytes as a save game: keys then stand where they are looked for.
+    (void)kolbenhub::FindCarRows(table, std::span(data, size),
+                                 kolbenhub::layout::kFilterCareerCars);
     return 0;
 }
