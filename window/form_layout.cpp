@@ -2,10 +2,10 @@
 
 namespace kolbenhub::form_layout {
 
-QFont Arial(FontSpec spec) {
+QFont Arial(FontSpec style) {
     QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(spec.pointSize);
-    font.setWeight(static_cast<QFont::Weight>(spec.weight));
+    font.setPointSizeF(style.pointSize);
+    font.setWeight(static_cast<QFont::Weight>(style.weight));
     return font;
 }
 

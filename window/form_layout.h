@@ -30,7 +30,7 @@ inline constexpr FontSpec kTitleFont{13.0, QFont::Bold};
 inline constexpr FontSpec kGlyphFont{14.0, QFont::Bold};
 inline constexpr FontSpec kGripFont{24.0, QFont::Medium};
 
-QFont Arial(FontSpec spec);
+QFont Arial(FontSpec style);
 
 // On the window.
 inline constexpr QRect kFrame1{36, 161, 308, 341};

@@ -1,0 +1,64 @@
+// Saving onto a disk that runs full while the eight bytes are written: the backup is whole,
+// the save game keeps at most the eight bytes, and the player is told where the backup is.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "savegame/messages.h"
+#include "savegame/save_layout.h"
+#include "savegame/save_writer.h"
+#include "support/file_bytes.h"
+#include "support/small_disk.h"
+#include "support/temp_folder.h"
+
+namespace kolbenhub {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kPage = 4096;
+constexpr std::size_t kDiskSize = 64 * kPage;
+// What the backup takes: the save game's bytes, rounded up to whole pages.
+constexpr std::size_t kBackupPages = (layout::kSaveSize + kPage - 1) / kPage;
+
+TEST(FullDiskTest, WriteThatRunsOutOfSpaceKeepsTheBackupWhole) {
+    test::TempFolder folder;
+    test::SmallDisk disk(folder.Path(), kDiskSize);
+    if (!disk.Mounted()) {
+        GTEST_SKIP() << "mounting a small disk needs an administrator";
+    }
+    // A save game whose pages are not on the disk yet, so that writing into it needs space,
+    // and a filler that leaves exactly the room for the backup.
+    const fs::path save = folder / "Spielstand";
+    test::WriteFile(save, std::string_view{});
+    fs::resize_file(save, layout::kSaveSize);
+    test::WriteFile(folder / "Füller", std::string(kDiskSize - kBackupPages * kPage, '\0'));
+
+    const TuningBytes bytes{layout::DatenStart(1), {1, 2, 3, 3, 2, 1, 1}, 127};
+    const WriteOutcome outcome = WriteChanges(save, bytes);
+
+    ASSERT_EQ(outcome.status, WriteStatus::WriteFailed);
+    EXPECT_EQ(outcome.backup, folder / "Spielstand.~1");
+    const std::vector<std::uint8_t> zeros(layout::kSaveSize, 0);
+    EXPECT_EQ(test::ReadFile(outcome.backup), zeros);
+    const std::vector<std::uint8_t> after = test::ReadFile(save);
+    ASSERT_EQ(after.size(), layout::kSaveSize);
+    std::vector<std::size_t> allowed;
+    for (const int offset : layout::kLevelOffset) {
+        allowed.push_back(static_cast<std::size_t>(bytes.datenStart + offset - 1));
+    }
+    allowed.push_back(static_cast<std::size_t>(bytes.datenStart + layout::kJunkmanOffset - 1));
+    for (const std::size_t changed : test::DifferingOffsets(zeros, after)) {
+        EXPECT_NE(std::find(allowed.begin(), allowed.end(), changed), allowed.end()) << changed;
+    }
+    const Message message = messages::WriteFailed(outcome.backup);
+    EXPECT_EQ(message.title, "Fehler");
+    EXPECT_NE(message.text.find(DisplayPath(outcome.backup)), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kolbenhub
