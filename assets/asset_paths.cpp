@@ -2,9 +2,8 @@
 
 namespace kolbenhub::assets {
 
-QString skinTilePath(SkinTile tile)
-{
+QString skinTilePath(SkinTile tile) {
     return QStringLiteral(":/assets/skin%1.png").arg(static_cast<int>(tile));
 }
 
-} // namespace kolbenhub::assets
+}  // namespace kolbenhub::assets

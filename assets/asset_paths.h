@@ -30,4 +30,4 @@ inline constexpr int kSkinTileCount = 8;
 // Resource path of one frame tile, e.g. ":/assets/skin3.png".
 QString skinTilePath(SkinTile tile);
 
-} // namespace kolbenhub::assets
+}  // namespace kolbenhub::assets

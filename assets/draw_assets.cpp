@@ -3,6 +3,12 @@
 // compiles the files into the program as Qt resources, so no binary art is
 // kept in version control and every build draws identical pixels.
 
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTextStream>
+#include <cstdlib>
+
 #include "asset_paths.h"
 #include "font_check.h"
 #include "frame_skin.h"
@@ -11,19 +17,11 @@
 #include "program_icon.h"
 #include "small_icon.h"
 
-#include <QDir>
-#include <QGuiApplication>
-#include <QImage>
-#include <QTextStream>
-
-#include <cstdlib>
-
 namespace {
 
 using namespace kolbenhub;
 
-bool save(const QDir& folder, const QString& name, const QImage& image)
-{
+bool save(const QDir& folder, const QString& name, const QImage& image) {
     const QString path = folder.filePath(name);
     if (image.save(path, "PNG"))
         return true;
@@ -31,8 +29,7 @@ bool save(const QDir& folder, const QString& name, const QImage& image)
     return false;
 }
 
-bool drawAll(const QDir& folder)
-{
+bool drawAll(const QDir& folder) {
     bool ok = save(folder, QStringLiteral("icon16.png"), art::drawSmallProgramIcon());
     ok &= save(folder, QStringLiteral("icon32.png"), art::drawProgramIcon32());
     ok &= save(folder, QStringLiteral("icon256.png"), art::drawLargeProgramIcon(256));
@@ -45,10 +42,9 @@ bool drawAll(const QDir& folder)
     return ok;
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     // Fonts need a GUI application object, though nothing is ever shown;
     // the build runs this with the offscreen platform.
     const QGuiApplication app(argc, argv);

@@ -5,8 +5,7 @@
 
 namespace kolbenhub::art {
 
-bool letteringFontAvailable()
-{
+bool letteringFontAvailable() {
     QFont font(kLetteringFamily);
     font.setBold(true);
     font.setItalic(true);
@@ -14,4 +13,4 @@ bool letteringFontAvailable()
     return resolved.family() == kLetteringFamily && resolved.italic() && resolved.bold();
 }
 
-} // namespace kolbenhub::art
+}  // namespace kolbenhub::art

@@ -12,4 +12,4 @@ inline const QString kLetteringFamily = QStringLiteral("Liberation Sans");
 // would make builds on different machines draw different logos.
 bool letteringFontAvailable();
 
-} // namespace kolbenhub::art
+}  // namespace kolbenhub::art

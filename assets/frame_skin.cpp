@@ -1,12 +1,11 @@
 #include "frame_skin.h"
 
-#include "paint_helpers.h"
-
 #include <QPointF>
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+
+#include "paint_helpers.h"
 
 namespace kolbenhub::art {
 namespace {
@@ -14,8 +13,8 @@ namespace {
 using assets::SkinTile;
 
 constexpr double kTile = kSkinTileSize;
-constexpr double kShownThickness = 28.0; // frame thickness on screen
-constexpr int kSamplesPerAxis = 4;       // 16 samples per pixel smooth the ring
+constexpr double kShownThickness = 28.0;  // frame thickness on screen
+constexpr int kSamplesPerAxis = 4;        // 16 samples per pixel smooth the ring
 
 // Where a point lies on the frame: how far in from the window's outer edge
 // (in on-screen pixels) and which way the frame faces outwards there.
@@ -25,16 +24,14 @@ struct FramePoint {
     QPointF outward;
 };
 
-FramePoint edgePoint(double depthInTile, QPointF outward)
-{
+FramePoint edgePoint(double depthInTile, QPointF outward) {
     return {true, depthInTile * kShownThickness / kTile, outward};
 }
 
 // Corners share the depth definition of the edges: measured from the outer
 // arc towards the corner's centre, it equals the edge depth on both borders
 // of the tile, which is what makes the ring meet the edges seamlessly.
-FramePoint cornerPoint(QPointF p, QPointF centre)
-{
+FramePoint cornerPoint(QPointF p, QPointF centre) {
     const QPointF fromCentre = p - centre;
     const double radius = std::hypot(fromCentre.x(), fromCentre.y());
     if (radius > kTile)
@@ -43,17 +40,24 @@ FramePoint cornerPoint(QPointF p, QPointF centre)
     return {true, (kTile - radius) * kShownThickness / kTile, outward};
 }
 
-FramePoint locate(SkinTile tile, QPointF p)
-{
+FramePoint locate(SkinTile tile, QPointF p) {
     switch (tile) {
-    case SkinTile::TopEdge: return edgePoint(p.y(), {0, -1});
-    case SkinTile::RightEdge: return edgePoint(kTile - p.x(), {1, 0});
-    case SkinTile::BottomEdge: return edgePoint(kTile - p.y(), {0, 1});
-    case SkinTile::LeftEdge: return edgePoint(p.x(), {-1, 0});
-    case SkinTile::TopLeftCorner: return cornerPoint(p, {kTile, kTile});
-    case SkinTile::TopRightCorner: return cornerPoint(p, {0, kTile});
-    case SkinTile::BottomRightCorner: return cornerPoint(p, {0, 0});
-    case SkinTile::BottomLeftCorner: return cornerPoint(p, {kTile, 0});
+        case SkinTile::TopEdge:
+            return edgePoint(p.y(), {0, -1});
+        case SkinTile::RightEdge:
+            return edgePoint(kTile - p.x(), {1, 0});
+        case SkinTile::BottomEdge:
+            return edgePoint(kTile - p.y(), {0, 1});
+        case SkinTile::LeftEdge:
+            return edgePoint(p.x(), {-1, 0});
+        case SkinTile::TopLeftCorner:
+            return cornerPoint(p, {kTile, kTile});
+        case SkinTile::TopRightCorner:
+            return cornerPoint(p, {0, kTile});
+        case SkinTile::BottomRightCorner:
+            return cornerPoint(p, {0, 0});
+        case SkinTile::BottomLeftCorner:
+            return cornerPoint(p, {kTile, 0});
     }
     return {};
 }
@@ -61,8 +65,7 @@ FramePoint locate(SkinTile tile, QPointF p)
 // Height of the frame's cross-section over its depth: a rounded outer lip,
 // a wide, gently domed band that carries the title, then a bevel stepping
 // down into a groove before the window's inner area.
-double height(double depth)
-{
+double height(double depth) {
     if (depth < 6.0) {
         const double x = 1.0 - depth / 6.0;
         return std::sqrt(std::max(0.0, 1.0 - x * x));
@@ -74,8 +77,7 @@ double height(double depth)
     return 0.25;
 }
 
-double slope(double depth)
-{
+double slope(double depth) {
     constexpr double step = 0.25;
     return (height(depth + step) - height(depth - step)) / (2.0 * step);
 }
@@ -83,8 +85,7 @@ double slope(double depth)
 // Unlit brightness: a dark outline so the window stands out on any desktop,
 // the silver body with a soft polished sheen near its outer third, and a
 // dark groove with a light lip at the inner border.
-double albedo(double depth)
-{
+double albedo(double depth) {
     if (depth < 1.25)
         return 0.36;
     if (depth < 24.5) {
@@ -98,23 +99,20 @@ double albedo(double depth)
 
 // Fine streaks along the frame, as left by brushing; kept faint so the
 // title written over the top edge stays calm.
-double brushing(double depth)
-{
+double brushing(double depth) {
     if (depth < 1.25 || depth > 24.5)
         return 0.0;
     return (streakNoise(depth * 1.4, 7u) - 0.5) * 0.045;
 }
 
-QColor frameColour(double depth, double facingLight)
-{
+QColor frameColour(double depth, double facingLight) {
     // Faces tilted outwards catch the light on the top and left sides of the
     // window and fall into shade on the bottom and right, as a bevel does.
     const double shading = std::clamp(slope(depth), -1.0, 1.0) * facingLight * 0.30;
     return steel(albedo(depth) + shading + brushing(depth));
 }
 
-QColor sampleColour(SkinTile tile, QPointF p, bool& covered)
-{
+QColor sampleColour(SkinTile tile, QPointF p, bool& covered) {
     const FramePoint point = locate(tile, p);
     covered = point.onFrame;
     if (!covered)
@@ -126,8 +124,7 @@ QColor sampleColour(SkinTile tile, QPointF p, bool& covered)
 
 // Averages a grid of samples inside one pixel; partial coverage at the
 // rounded outer edge turns into alpha, which anti-aliases the corner arc.
-QColor pixelColour(SkinTile tile, int px, int py)
-{
+QColor pixelColour(SkinTile tile, int px, int py) {
     double red = 0, green = 0, blue = 0;
     int hits = 0;
     for (int sy = 0; sy < kSamplesPerAxis; ++sy) {
@@ -150,10 +147,9 @@ QColor pixelColour(SkinTile tile, int px, int py)
                             static_cast<float>(blue / hits), static_cast<float>(hits / total));
 }
 
-} // namespace
+}  // namespace
 
-QImage drawSkinTile(SkinTile tile)
-{
+QImage drawSkinTile(SkinTile tile) {
     QImage image(kSkinTileSize, kSkinTileSize, QImage::Format_ARGB32);
     for (int y = 0; y < kSkinTileSize; ++y)
         for (int x = 0; x < kSkinTileSize; ++x)
@@ -161,4 +157,4 @@ QImage drawSkinTile(SkinTile tile)
     return image;
 }
 
-} // namespace kolbenhub::art
+}  // namespace kolbenhub::art

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "asset_paths.h"
-
 #include <QImage>
+
+#include "asset_paths.h"
 
 namespace kolbenhub::art {
 
@@ -14,4 +14,4 @@ inline constexpr int kSkinTileSize = 32;
 // corners are quarter rings that continue the edges without a seam.
 QImage drawSkinTile(assets::SkinTile tile);
 
-} // namespace kolbenhub::art
+}  // namespace kolbenhub::art

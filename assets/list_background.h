@@ -11,4 +11,4 @@ inline constexpr int kListBackgroundHeight = 218;
 // from the lower-right corner and fades out long before the text column.
 QImage drawListBackground();
 
-} // namespace kolbenhub::art
+}  // namespace kolbenhub::art

@@ -1,17 +1,16 @@
 #include "logo.h"
 
-#include "font_check.h"
-#include "paint_helpers.h"
-#include "program_icon.h"
-
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QTransform>
-
 #include <algorithm>
+
+#include "font_check.h"
+#include "paint_helpers.h"
+#include "program_icon.h"
 
 namespace kolbenhub::art {
 namespace {
@@ -20,8 +19,7 @@ const QRectF kPlate(0.5, 0.5, kLogoWidth - 1.0, kLogoHeight - 1.0);
 constexpr double kPlateRadius = 14.0;
 constexpr double kCarbonCell = 5.0;
 
-QPainterPath platePath()
-{
+QPainterPath platePath() {
     QPainterPath path;
     path.addRoundedRect(kPlate, kPlateRadius, kPlateRadius);
     return path;
@@ -30,8 +28,7 @@ QPainterPath platePath()
 // A 2 x 2 twill: neighbouring cells carry their sheen across or along, which
 // is what makes woven carbon shimmer; kept dark and low in contrast so the
 // lettering leads.
-void paintCarbon(QPainter& p)
-{
+void paintCarbon(QPainter& p) {
     const int columns = static_cast<int>(kLogoWidth / kCarbonCell) + 1;
     const int rows = static_cast<int>(kLogoHeight / kCarbonCell) + 1;
     for (int row = 0; row < rows; ++row) {
@@ -49,8 +46,7 @@ void paintCarbon(QPainter& p)
 
 // Light falling from above: brighter top, darker bottom, plus soft glows
 // behind the lettering and the emblem.
-void paintLighting(QPainter& p)
-{
+void paintLighting(QPainter& p) {
     QLinearGradient fall(QPointF(0, 0), QPointF(0, kLogoHeight));
     fall.setColorAt(0.0, QColor(255, 255, 255, 30));
     fall.setColorAt(0.45, QColor(255, 255, 255, 0));
@@ -70,12 +66,16 @@ void paintLighting(QPainter& p)
 
 // Faint motion streaks sweeping across the carbon, thickest on the right
 // and dissolving towards the left, as if the plate were rushing past.
-void paintSpeedLines(QPainter& p)
-{
-    struct Streak { double y, left, right, thickness; int alpha; };
+void paintSpeedLines(QPainter& p) {
+    struct Streak {
+        double y, left, right, thickness;
+        int alpha;
+    };
     const Streak streaks[] = {
-        {14, 150, 300, 1.0, 60}, {19, 60, 290, 1.5, 40},
-        {108, 120, 300, 2.0, 36}, {113, 180, 300, 1.0, 50},
+        {14, 150, 300, 1.0, 60},
+        {19, 60, 290, 1.5, 40},
+        {108, 120, 300, 2.0, 36},
+        {113, 180, 300, 1.0, 50},
     };
     p.setPen(Qt::NoPen);
     for (const Streak& s : streaks) {
@@ -89,8 +89,7 @@ void paintSpeedLines(QPainter& p)
 
 // The racing stripe under the name: red running into orange, its tail
 // tapering away to the left and its head cut at the lettering's slant.
-void paintRacingStripe(QPainter& p, const QRectF& band)
-{
+void paintRacingStripe(QPainter& p, const QRectF& band) {
     const double slant = band.height() * 0.35;
     QPainterPath stripe;
     stripe.moveTo(band.left(), band.bottom());
@@ -108,8 +107,7 @@ void paintRacingStripe(QPainter& p, const QRectF& band)
     p.drawPath(stripe);
 }
 
-QFont letteringFont()
-{
+QFont letteringFont() {
     QFont font(kLetteringFamily);
     font.setPixelSize(46);
     font.setBold(true);
@@ -118,16 +116,14 @@ QFont letteringFont()
     return font;
 }
 
-QPainterPath letteringPath()
-{
+QPainterPath letteringPath() {
     QPainterPath path;
     path.addText(0, 0, letteringFont(), QStringLiteral("Kolbenhub"));
     // A little extra lean on top of the italic for a sense of speed.
     return QTransform().shear(-0.12, 0).map(path);
 }
 
-void paintLettering(QPainter& p, const QRectF& box)
-{
+void paintLettering(QPainter& p, const QRectF& box) {
     QPainterPath text = letteringPath();
     const QRectF bounds = text.boundingRect();
     const double scale = std::min(box.width() / bounds.width(), box.height() / bounds.height());
@@ -156,8 +152,7 @@ void paintLettering(QPainter& p, const QRectF& box)
     p.drawPath(text);
 }
 
-void paintTagline(QPainter& p, const QRectF& box)
-{
+void paintTagline(QPainter& p, const QRectF& box) {
     QFont font(kLetteringFamily);
     font.setPixelSize(10);
     font.setBold(true);
@@ -167,8 +162,7 @@ void paintTagline(QPainter& p, const QRectF& box)
     p.drawText(box, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("SAVEGAME TUNING"));
 }
 
-void paintRim(QPainter& p)
-{
+void paintRim(QPainter& p) {
     QLinearGradient rim(QPointF(0, 0), QPointF(0, kLogoHeight));
     rim.setColorAt(0.0, steel(0.90));
     rim.setColorAt(0.5, steel(0.55));
@@ -181,10 +175,9 @@ void paintRim(QPainter& p)
     p.drawRoundedRect(inner, kPlateRadius - 2, kPlateRadius - 2);
 }
 
-} // namespace
+}  // namespace
 
-QImage drawLogo()
-{
+QImage drawLogo() {
     QImage image(kLogoWidth, kLogoHeight, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
@@ -205,4 +198,4 @@ QImage drawLogo()
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
-} // namespace kolbenhub::art
+}  // namespace kolbenhub::art

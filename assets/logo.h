@@ -11,4 +11,4 @@ inline constexpr int kLogoHeight = 122;
 // carbon, with the emblem and a few speed streaks.
 QImage drawLogo();
 
-} // namespace kolbenhub::art
+}  // namespace kolbenhub::art

@@ -6,19 +6,16 @@
 
 namespace kolbenhub::art {
 
-double clamp01(double value)
-{
+double clamp01(double value) {
     return std::clamp(value, 0.0, 1.0);
 }
 
-double smoothstep(double edge0, double edge1, double x)
-{
+double smoothstep(double edge0, double edge1, double x) {
     const double t = clamp01((x - edge0) / (edge1 - edge0));
     return t * t * (3.0 - 2.0 * t);
 }
 
-QColor mix(const QColor& a, const QColor& b, double t)
-{
+QColor mix(const QColor& a, const QColor& b, double t) {
     const double u = clamp01(t);
     const auto blend = [u](double from, double to) { return from + (to - from) * u; };
     return QColor::fromRgbF(static_cast<float>(blend(a.redF(), b.redF())),
@@ -27,8 +24,7 @@ QColor mix(const QColor& a, const QColor& b, double t)
                             static_cast<float>(blend(a.alphaF(), b.alphaF())));
 }
 
-double latticeNoise(int x, int y, unsigned seed)
-{
+double latticeNoise(int x, int y, unsigned seed) {
     // A fixed integer hash instead of <random>: the standard distributions
     // differ between library vendors, and the pictures must not.
     std::uint32_t h = static_cast<std::uint32_t>(x) * 0x8da6b343u;
@@ -42,16 +38,14 @@ double latticeNoise(int x, int y, unsigned seed)
     return static_cast<double>(h & 0xffffffu) / static_cast<double>(0x1000000u);
 }
 
-double streakNoise(double x, unsigned seed)
-{
+double streakNoise(double x, unsigned seed) {
     const double cell = std::floor(x);
     const double t = smoothstep(0.0, 1.0, x - cell);
     const int i = static_cast<int>(cell);
     return latticeNoise(i, 0, seed) * (1.0 - t) + latticeNoise(i + 1, 0, seed) * t;
 }
 
-QColor steel(double brightness)
-{
+QColor steel(double brightness) {
     const double v = clamp01(brightness);
     // Polished steel reflects a little sky: lift blue, drop red a touch.
     return QColor::fromRgbF(static_cast<float>(clamp01(v * 0.975)),
@@ -59,4 +53,4 @@ QColor steel(double brightness)
                             static_cast<float>(clamp01(v * 1.0 + 0.022)));
 }
 
-} // namespace kolbenhub::art
+}  // namespace kolbenhub::art

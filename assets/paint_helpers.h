@@ -23,4 +23,4 @@ double streakNoise(double x, unsigned seed);
 // A cool, slightly blue steel grey of the given brightness (0 black, 1 white).
 QColor steel(double brightness);
 
-} // namespace kolbenhub::art
+}  // namespace kolbenhub::art

@@ -1,15 +1,14 @@
 #include "program_icon.h"
 
-#include "paint_helpers.h"
-
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
-
 #include <cmath>
 #include <numbers>
 #include <vector>
+
+#include "paint_helpers.h"
 
 namespace kolbenhub::art {
 namespace {
@@ -20,12 +19,12 @@ constexpr double kGrid = 256.0;
 struct EmblemLayout {
     int teeth;
     double gearTip, gearRoot;
-    bool recessedWeb; // a darker inner disc, for sizes that can show it
+    bool recessedWeb;  // a darker inner disc, for sizes that can show it
     QRectF piston;
     double crownRadius;
-    std::vector<double> grooveTops; // ring grooves across the piston
+    std::vector<double> grooveTops;  // ring grooves across the piston
     double grooveHeight;
-    double wristPinRadius; // 0 leaves the pin out
+    double wristPinRadius;  // 0 leaves the pin out
     double wristPinY;
     double rodHalfWidthTop, rodHalfWidthBottom;
     QPointF crankCentre;
@@ -33,35 +32,50 @@ struct EmblemLayout {
     double outline;
 };
 
-EmblemLayout detailedLayout()
-{
-    return {.teeth = 12, .gearTip = 124, .gearRoot = 103, .recessedWeb = true,
-            .piston = QRectF(70, 18, 116, 134), .crownRadius = 18,
-            .grooveTops = {42, 59, 76}, .grooveHeight = 8,
-            .wristPinRadius = 13, .wristPinY = 107,
-            .rodHalfWidthTop = 21, .rodHalfWidthBottom = 16,
-            .crankCentre = QPointF(128, 198), .bigEndRadius = 34, .crankPinRadius = 17,
+EmblemLayout detailedLayout() {
+    return {.teeth = 12,
+            .gearTip = 124,
+            .gearRoot = 103,
+            .recessedWeb = true,
+            .piston = QRectF(70, 18, 116, 134),
+            .crownRadius = 18,
+            .grooveTops = {42, 59, 76},
+            .grooveHeight = 8,
+            .wristPinRadius = 13,
+            .wristPinY = 107,
+            .rodHalfWidthTop = 21,
+            .rodHalfWidthBottom = 16,
+            .crankCentre = QPointF(128, 198),
+            .bigEndRadius = 34,
+            .crankPinRadius = 17,
             .outline = 5};
 }
 
 // At 32 px one pixel is 8 grid units. Outlined edges lie on pixel centres
 // (8k + 4) so the one-pixel outline stays sharp, grooves fill whole pixel
 // rows, and fewer, wider teeth keep the gear legible.
-EmblemLayout crispLayout()
-{
-    return {.teeth = 10, .gearTip = 124, .gearRoot = 100, .recessedWeb = false,
-            .piston = QRectF(68, 12, 120, 136), .crownRadius = 20,
-            .grooveTops = {32, 48, 64}, .grooveHeight = 8,
-            .wristPinRadius = 0, .wristPinY = 0,
-            .rodHalfWidthTop = 20, .rodHalfWidthBottom = 20,
-            .crankCentre = QPointF(128, 204), .bigEndRadius = 36, .crankPinRadius = 20,
+EmblemLayout crispLayout() {
+    return {.teeth = 10,
+            .gearTip = 124,
+            .gearRoot = 100,
+            .recessedWeb = false,
+            .piston = QRectF(68, 12, 120, 136),
+            .crownRadius = 20,
+            .grooveTops = {32, 48, 64},
+            .grooveHeight = 8,
+            .wristPinRadius = 0,
+            .wristPinY = 0,
+            .rodHalfWidthTop = 20,
+            .rodHalfWidthBottom = 20,
+            .crankCentre = QPointF(128, 204),
+            .bigEndRadius = 36,
+            .crankPinRadius = 20,
             .outline = 8};
 }
 
 const QColor kInk(0x1f, 0x24, 0x2a);
 
-QPainterPath gearPath(const EmblemLayout& layout)
-{
+QPainterPath gearPath(const EmblemLayout& layout) {
     const QPointF centre(kGrid / 2, kGrid / 2);
     const double pitch = 2 * std::numbers::pi / layout.teeth;
     QPolygonF outline;
@@ -81,8 +95,7 @@ QPainterPath gearPath(const EmblemLayout& layout)
     return path;
 }
 
-void paintGear(QPainter& p, const EmblemLayout& layout)
-{
+void paintGear(QPainter& p, const EmblemLayout& layout) {
     QLinearGradient body(QPointF(30, 10), QPointF(226, 246));
     body.setColorAt(0.0, steel(0.66));
     body.setColorAt(0.5, steel(0.42));
@@ -103,8 +116,7 @@ void paintGear(QPainter& p, const EmblemLayout& layout)
     }
 }
 
-void paintRod(QPainter& p, const EmblemLayout& layout)
-{
+void paintRod(QPainter& p, const EmblemLayout& layout) {
     const double top = layout.piston.center().y();
     const QPointF crank = layout.crankCentre;
     QPainterPath rod;
@@ -125,8 +137,7 @@ void paintRod(QPainter& p, const EmblemLayout& layout)
     p.drawPath(rod.simplified());
 }
 
-void paintCrankPin(QPainter& p, const EmblemLayout& layout)
-{
+void paintCrankPin(QPainter& p, const EmblemLayout& layout) {
     const QPointF c = layout.crankCentre;
     const double r = layout.crankPinRadius;
     QRadialGradient red(c + QPointF(-r * 0.35, -r * 0.4), r * 1.4);
@@ -138,15 +149,13 @@ void paintCrankPin(QPainter& p, const EmblemLayout& layout)
     p.drawEllipse(c, r, r);
 }
 
-QPainterPath pistonPath(const EmblemLayout& layout)
-{
+QPainterPath pistonPath(const EmblemLayout& layout) {
     QPainterPath path;
     path.addRoundedRect(layout.piston, layout.crownRadius, layout.crownRadius);
     return path;
 }
 
-void paintPiston(QPainter& p, const EmblemLayout& layout)
-{
+void paintPiston(QPainter& p, const EmblemLayout& layout) {
     const QRectF r = layout.piston;
     // Shaded like a cylinder lit from the upper left.
     QLinearGradient cylinder(QPointF(r.left(), 0), QPointF(r.right(), 0));
@@ -175,8 +184,7 @@ void paintPiston(QPainter& p, const EmblemLayout& layout)
     p.drawPath(body);
 }
 
-void paintWristPin(QPainter& p, const EmblemLayout& layout)
-{
+void paintWristPin(QPainter& p, const EmblemLayout& layout) {
     if (layout.wristPinRadius <= 0)
         return;
     const QPointF c(kGrid / 2, layout.wristPinY);
@@ -189,8 +197,7 @@ void paintWristPin(QPainter& p, const EmblemLayout& layout)
     p.drawEllipse(c, r, r);
 }
 
-void paintLayout(QPainter& p, const EmblemLayout& layout)
-{
+void paintLayout(QPainter& p, const EmblemLayout& layout) {
     paintGear(p, layout);
     paintRod(p, layout);
     paintCrankPin(p, layout);
@@ -198,8 +205,7 @@ void paintLayout(QPainter& p, const EmblemLayout& layout)
     paintWristPin(p, layout);
 }
 
-QImage render(int size, const EmblemLayout& layout)
-{
+QImage render(int size, const EmblemLayout& layout) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
@@ -210,20 +216,17 @@ QImage render(int size, const EmblemLayout& layout)
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
-} // namespace
+}  // namespace
 
-QImage drawLargeProgramIcon(int size)
-{
+QImage drawLargeProgramIcon(int size) {
     return render(size, detailedLayout());
 }
 
-QImage drawProgramIcon32()
-{
+QImage drawProgramIcon32() {
     return render(32, crispLayout());
 }
 
-void paintEmblem(QPainter& painter, const QRectF& square)
-{
+void paintEmblem(QPainter& painter, const QRectF& square) {
     painter.save();
     painter.translate(square.topLeft());
     painter.scale(square.width() / kGrid, square.height() / kGrid);
@@ -231,4 +234,4 @@ void paintEmblem(QPainter& painter, const QRectF& square)
     painter.restore();
 }
 
-} // namespace kolbenhub::art
+}  // namespace kolbenhub::art

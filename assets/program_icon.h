@@ -19,4 +19,4 @@ QImage drawProgramIcon32();
 // Paints the detailed emblem into any square area, e.g. inside the logo.
 void paintEmblem(QPainter& painter, const QRectF& square);
 
-} // namespace kolbenhub::art
+}  // namespace kolbenhub::art

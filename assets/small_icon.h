@@ -9,4 +9,4 @@ namespace kolbenhub::art {
 // remains, with every groove on a whole pixel row.
 QImage drawSmallProgramIcon();
 
-} // namespace kolbenhub::art
+}  // namespace kolbenhub::art

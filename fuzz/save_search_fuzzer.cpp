@@ -49,8 +49,8 @@ void ExpectOpeningListsTheSameRows(const std::vector<CarTableEntry>& cars, const
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
-    const std::uint8_t filter = input.ConsumeBool() ? layout::kFilterMyCars
-                                                    : layout::kFilterCareerCars;
+    const std::uint8_t filter =
+        input.ConsumeBool() ? layout::kFilterMyCars : layout::kFilterCareerCars;
     const std::vector<CarTableEntry> cars = ParseCarList(input.ConsumeRandomLengthString(1024));
     // The search works on any number of bytes; comparing on the input's own keeps the slow
     // car-by-car search quick enough to try many inputs.

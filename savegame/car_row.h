@@ -32,8 +32,8 @@ enum class Column : int {
 inline constexpr std::size_t kColumnCount = 14;
 
 inline constexpr std::array<std::string_view, kColumnCount> kColumnHeaders = {
-    "Wagen",  "Slot",    "Position", "Datensatz", "Motor",      "Getriebe", "Fahrwerk",
-    "Nitro",  "Reifen",  "Bremsen",  "Turbo",     "DatenStart", "CarIndex", "Junkman"};
+    "Wagen", "Slot",   "Position", "Datensatz", "Motor",      "Getriebe", "Fahrwerk",
+    "Nitro", "Reifen", "Bremsen",  "Turbo",     "DatenStart", "CarIndex", "Junkman"};
 
 // The level column of a tuning category (0 Motor ... 6 Turbo).
 constexpr Column LevelColumn(int category) {

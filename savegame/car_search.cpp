@@ -36,10 +36,9 @@ PositionsByKey PatternStarts(const KeyIndex& keys, std::span<const std::uint8_t>
         if ((save[offset] | save[offset + 1] | save[offset + 2]) != 0) {
             continue;
         }
-        keys.ForEachMatch(save, offset + layout::kPatternZeroBytes, filter,
-                          [&](std::uint32_t key) {
-                              matches.push_back({key, static_cast<std::uint32_t>(offset + 1)});
-                          });
+        keys.ForEachMatch(save, offset + layout::kPatternZeroBytes, filter, [&](std::uint32_t key) {
+            matches.push_back({key, static_cast<std::uint32_t>(offset + 1)});
+        });
     }
     // Grouped by key with a counting sort, which keeps each key's positions in file order.
     PositionsByKey grouped{std::vector<std::uint32_t>(keys.KeyCount() + 1, 0),

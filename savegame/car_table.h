@@ -45,8 +45,8 @@ public:
     // Calls visit(keyId) for every key that stands in `save` from `keyStart` on and is
     // followed by `filter`.
     template <typename Visit>
-    void ForEachMatch(std::span<const std::uint8_t> save, std::size_t keyStart,
-                      std::uint8_t filter, Visit&& visit) const;
+    void ForEachMatch(std::span<const std::uint8_t> save, std::size_t keyStart, std::uint8_t filter,
+                      Visit&& visit) const;
 
 private:
     // Keys [first, last) begin with one byte value; found once instead of at every place of

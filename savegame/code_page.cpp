@@ -31,9 +31,8 @@ void AppendUtf8(std::string& out, char32_t c) {
 }  // namespace
 
 std::string Cp1252ToUtf8(std::string_view text) {
-    const bool plainAscii = std::all_of(text.begin(), text.end(), [](char ch) {
-        return static_cast<std::uint8_t>(ch) < 0x80;
-    });
+    const bool plainAscii = std::all_of(
+        text.begin(), text.end(), [](char ch) { return static_cast<std::uint8_t>(ch) < 0x80; });
     if (plainAscii) {
         return std::string(text);  // the same bytes in both
     }

@@ -15,8 +15,8 @@ namespace kolbenhub {
 inline constexpr std::string_view kTitleText = "NFSMW Kolbenhub 1.3 ";
 
 struct FormState {
-    std::filesystem::path SavePath;  // the save game chosen last
-    SaveBytes SaveBuffer;           // empty while no save game is loaded
+    std::filesystem::path SavePath;    // the save game chosen last
+    SaveBytes SaveBuffer;              // empty while no save game is loaded
     std::size_t SelectedRowIndex = 0;  // row clicked last, from 1; 0 before the first click
 };
 

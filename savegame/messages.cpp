@@ -36,13 +36,17 @@ std::string DisplayPath(const std::filesystem::path& path) {
 
 namespace messages {
 
-Message CarListMissing() { return Make(kError, "Die Wagenliste wurde nicht gefunden!"); }
+Message CarListMissing() {
+    return Make(kError, "Die Wagenliste wurde nicht gefunden!");
+}
 
 Message CarListUnreadable() {
     return Make(kError, "Die Wagenliste konnte nicht gelesen werden!");
 }
 
-Message SaveGameMissing() { return Make(kError, "Spielstand konnte nicht geladen werden!"); }
+Message SaveGameMissing() {
+    return Make(kError, "Spielstand konnte nicht geladen werden!");
+}
 
 Message NotASaveGame() {
     return Make(kError, "Die gewählte Datei ist kein NFSMW-Spielstand!");
@@ -82,9 +86,9 @@ Message JunkmanTurboNeedsLevel() {
 }
 
 Message Saved(const std::filesystem::path& backup) {
-    return Make("Gespeichert", JoinLines("Datei gespeichert!",
-                                         "Die vorherige Version wurde unter dem Namen:",
-                                         DisplayPath(backup), " gesichert.", kCorrectChecksums));
+    return Make("Gespeichert",
+                JoinLines("Datei gespeichert!", "Die vorherige Version wurde unter dem Namen:",
+                          DisplayPath(backup), " gesichert.", kCorrectChecksums));
 }
 
 Message SaveTargetMissing() {

@@ -26,9 +26,13 @@ void OpenAndSearch::cmdOpen_Click() {
     }
 }
 
-void OpenAndSearch::optBuyed_Click() { SearchAgain(); }
+void OpenAndSearch::optBuyed_Click() {
+    SearchAgain();
+}
 
-void OpenAndSearch::optMY_Click() { SearchAgain(); }
+void OpenAndSearch::optMY_Click() {
+    SearchAgain();
+}
 
 void OpenAndSearch::SearchAgain() {
     controls_.lvCars.SetRows({});
@@ -57,8 +61,8 @@ OpenAndSearch::Outcome OpenAndSearch::LadeSpielstand() {
 }
 
 bool OpenAndSearch::AutosSuchen() {
-    const std::uint8_t filter = controls_.options.MyCarsSelected() ? layout::kFilterMyCars
-                                                                    : layout::kFilterCareerCars;
+    const std::uint8_t filter =
+        controls_.options.MyCarsSelected() ? layout::kFilterMyCars : layout::kFilterCareerCars;
     std::optional<std::vector<CarRow>> rows = FindCarRows(cars_, state_.SaveBuffer, filter);
     if (!rows) {
         return false;

@@ -33,9 +33,8 @@ std::optional<TuningBytes> SaveChanges::SelectedTuning() const {
     for (int category = 0; category < layout::kCategoryCount; ++category) {
         // A list without a selected entry (a car without level lists) keeps the stored byte.
         const std::optional<std::size_t> selected = controls_.cmbTuning[category]->Selected();
-        const std::int64_t level =
-            selected ? static_cast<std::int64_t>(*selected)
-                     : row.Number(LevelColumn(category)).value_or(0);
+        const std::int64_t level = selected ? static_cast<std::int64_t>(*selected)
+                                            : row.Number(LevelColumn(category)).value_or(0);
         bytes.levels[category] = static_cast<std::uint8_t>(level);
         junk[category] = controls_.chkJunk[category]->IsChecked();
     }

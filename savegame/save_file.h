@@ -13,9 +13,9 @@ namespace kolbenhub {
 using SaveBytes = std::vector<std::uint8_t>;
 
 enum class ReadFailure {
-    Missing,      // no file at the path (a folder does not count as one)
-    WrongSize,    // not exactly the size of a save game
-    Unreadable,   // it could not be opened or read whole
+    Missing,     // no file at the path (a folder does not count as one)
+    WrongSize,   // not exactly the size of a save game
+    Unreadable,  // it could not be opened or read whole
 };
 
 // A file exists for the editor when it is a file, hidden and read-only ones included.

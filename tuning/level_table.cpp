@@ -25,12 +25,11 @@ constexpr std::array<GroupLists, 6> kGroupLists = {{
 }};
 
 // The level group (1 to 6) of each car index from 1 to 50, in the car list's order.
-constexpr std::array<int, 50> kGroupOfCar = {
-    1, 2, 2, 2, 2, 3, 3, 2, 4, 1,   // 1 to 10
-    2, 3, 4, 2, 1, 1, 2, 1, 2, 4,   // 11 to 20
-    2, 1, 1, 3, 1, 4, 1, 2, 1, 2,   // 21 to 30
-    2, 1, 5, 5, 5, 6, 6, 6, 5, 3,   // 31 to 40
-    5, 1, 1, 6, 6, 6, 6, 6, 6, 5};  // 41 to 50
+constexpr std::array<int, 50> kGroupOfCar = {1, 2, 2, 2, 2, 3, 3, 2, 4, 1,   // 1 to 10
+                                             2, 3, 4, 2, 1, 1, 2, 1, 2, 4,   // 11 to 20
+                                             2, 1, 1, 3, 1, 4, 1, 2, 1, 2,   // 21 to 30
+                                             2, 1, 5, 5, 5, 6, 6, 6, 5, 3,   // 31 to 40
+                                             5, 1, 1, 6, 6, 6, 6, 6, 6, 5};  // 41 to 50
 
 }  // namespace
 

@@ -23,9 +23,8 @@ QVariant CarListModel::data(const QModelIndex& index, int role) const {
         return {};
     }
     if (role == Qt::DisplayRole) {
-        return QString::fromStdString(
-            rows_[static_cast<std::size_t>(index.row())].cells[static_cast<std::size_t>(
-                index.column())]);
+        return QString::fromStdString(rows_[static_cast<std::size_t>(index.row())]
+                                          .cells[static_cast<std::size_t>(index.column())]);
     }
     if (role == Qt::TextAlignmentRole) {
         return static_cast<int>(form_layout::ColumnAlignment(index.column()));

@@ -29,8 +29,8 @@ void CarListAdapter::SelectRow(std::optional<std::size_t> index) {
         return;
     }
     const QModelIndex row = model_.index(static_cast<int>(*index), 0);
-    selection->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect |
-                                        QItemSelectionModel::Rows);
+    selection->setCurrentIndex(row,
+                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     view_.scrollTo(row);
 }
 
@@ -39,7 +39,9 @@ void LabelPairControl::SetEnabled(bool enabled) {
     pair_.back().setEnabled(enabled);
 }
 
-void LabelPairControl::SetText(std::string_view text) { pair_.SetText(ToQString(text)); }
+void LabelPairControl::SetText(std::string_view text) {
+    pair_.SetText(ToQString(text));
+}
 
 void ComboLevelList::Append(std::string_view text) {
     combo_.addItem(ToQString(text));
@@ -75,8 +77,8 @@ void QtMessageBoxes::Inform(const Message& message) {
 }
 
 std::optional<ChosenFile> QtOpenDialog::Choose() {
-    const QString chosen = QFileDialog::getOpenFileName(
-        parent_, QStringLiteral("NFSMW Spielstand laden"));
+    const QString chosen =
+        QFileDialog::getOpenFileName(parent_, QStringLiteral("NFSMW Spielstand laden"));
     if (chosen.isEmpty()) {
         return std::nullopt;
     }

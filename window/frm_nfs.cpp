@@ -58,7 +58,8 @@ struct FrmNfs::Editor {
         const std::array<Widget*, layout::kCategoryCount>& widgets) {
         return [&]<std::size_t... i>(std::index_sequence<i...>) {
             return std::array<Adapter, layout::kCategoryCount>{Adapter(*widgets[i])...};
-        }(std::make_index_sequence<layout::kCategoryCount>());
+        }
+        (std::make_index_sequence<layout::kCategoryCount>());
     }
 
     template <typename Interface, typename Adapter>
@@ -124,7 +125,9 @@ FrmNfs::FrmNfs(Services services, std::filesystem::path programFolder)
 
 FrmNfs::~FrmNfs() = default;
 
-const FormState& FrmNfs::state() const { return editor_->state; }
+const FormState& FrmNfs::state() const {
+    return editor_->state;
+}
 
 void FrmNfs::CreateControls() {
     // Created back to front: what is made later lies in front.
@@ -156,8 +159,8 @@ void FrmNfs::CreateCarFrame() {
     Frame1_->setGeometry(fl::kFrame1);
     Frame1_->setFont(fl::Arial(fl::kBoldFont));
 
-    cmdOpen_ = Make<QPushButton>(Frame1_, QStringLiteral("cmdOpen"),
-                                 QStringLiteral("Spielstand laden"));
+    cmdOpen_ =
+        Make<QPushButton>(Frame1_, QStringLiteral("cmdOpen"), QStringLiteral("Spielstand laden"));
     cmdOpen_->setGeometry(fl::kOpenButton);
 
     lvCars_ = Make<QTreeView>(Frame1_, QStringLiteral("lvCars"));
@@ -179,7 +182,8 @@ void FrmNfs::CreateCarFrame() {
                                    QStringLiteral("\"Karrierewagen\" (keine gewonnenen)"));
     optBuyed_->setGeometry(fl::kOptBuyed);
     optBuyed_->setChecked(true);
-    optMY_ = Make<QRadioButton>(Frame1_, QStringLiteral("optMY"), QStringLiteral("\"Meine Wagen\""));
+    optMY_ =
+        Make<QRadioButton>(Frame1_, QStringLiteral("optMY"), QStringLiteral("\"Meine Wagen\""));
     optMY_->setGeometry(fl::kOptMy);
 }
 
@@ -233,9 +237,8 @@ void FrmNfs::CreateChrome() {
     pair(lbl3DMinimise_, "lbl3D_", [this](const QString& n) {
         return Make<GlyphLabel>(this, n, GlyphLabel::Glyph::Minimise);
     });
-    pair(lbl3DX_, "lbl3DX", [this](const QString& n) {
-        return Make<GlyphLabel>(this, n, GlyphLabel::Glyph::Close);
-    });
+    pair(lbl3DX_, "lbl3DX",
+         [this](const QString& n) { return Make<GlyphLabel>(this, n, GlyphLabel::Glyph::Close); });
     pair(lbl3DSize_, "lbl3DSize", [this](const QString& n) {
         return Make<GlyphLabel>(this, n, GlyphLabel::Glyph::SizeGrip);
     });
@@ -254,15 +257,15 @@ void FrmNfs::ConnectHandlers() {
         e.selection.lvCars_ItemClick(static_cast<std::size_t>(index.row()));
     });
     for (int i = 0; i < layout::kCategoryCount; ++i) {
-        connect(cmbTuning_[i], &QComboBox::activated, this, [&e, i] { e.frame.cmbTuning_Click(i); });
+        connect(cmbTuning_[i], &QComboBox::activated, this,
+                [&e, i] { e.frame.cmbTuning_Click(i); });
         connect(chkJunk_[i], &QCheckBox::clicked, this, [&e, i] { e.frame.chkJunk_Click(i); });
     }
     connect(cmdSave_, &QPushButton::clicked, this, [&e] { e.saver.cmdSave_Click(); });
 
     chrome_ = new Chrome(
-        ChromeParts{*this, iSkin_, *lbl3D_, *lbl3DMinimise_, *lbl3DX_, *lbl3DSize_,
-                    *lblStartampel_, *lblZielflagge_, *Frame1_, *Frame2_, *Image1_, *lblInfo_,
-                    services_.links},
+        ChromeParts{*this, iSkin_, *lbl3D_, *lbl3DMinimise_, *lbl3DX_, *lbl3DSize_, *lblStartampel_,
+                    *lblZielflagge_, *Frame1_, *Frame2_, *Image1_, *lblInfo_, services_.links},
         this);
 }
 

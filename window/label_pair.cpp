@@ -20,7 +20,9 @@ void Colour(QLabel& label, const QColor& colour) {
 
 }  // namespace
 
-int RoundToPixel(double value) { return static_cast<int>(std::nearbyint(value)); }
+int RoundToPixel(double value) {
+    return static_cast<int>(std::nearbyint(value));
+}
 
 LabelPair::LabelPair(QLabel& front, QLabel& back) : labels_{&front, &back} {
     Colour(front, kFrontColour);

@@ -1,3 +1,5 @@
 #include "window/app.h"
 
-int main(int argc, char** argv) { return kolbenhub::RunKolbenhub(argc, argv); }
+int main(int argc, char** argv) {
+    return kolbenhub::RunKolbenhub(argc, argv);
+}

@@ -34,16 +34,16 @@ constexpr std::uint8_t kCareer = layout::kFilterCareerCars;
 constexpr std::uint8_t kMine = layout::kFilterMyCars;
 
 constexpr DemoCar kDemoCars[] = {
-    {2, kCareer, 1, {4, 3, 2, 1, 0, 2, 3}, 16},   // every level, a Junkman engine
-    {1, kCareer, 2, {3, 2, 1, 3, 2, 1, 0}, 0},    // fewer levels to choose from
-    {9, kCareer, 3, {1, 1, 1, 3, 1, 1, 1}, 127},  // all seven Junkman parts
-    {15, kCareer, 4, {6, 0, 0, 0, 0, 0, 5}, 0},   // Motor and Turbo beyond the car's lists
-    {21, kCareer, 5, {2, 2, 2, 2, 2, 2, 2}, 200}, // a Junkman byte no game writes
-    {21, kCareer, 88, {}, 0},                     // the same car again: the game keeps no block
-    {28, kCareer, 6, {1, 1, 1, 0, 1, 1, 1}, 64},  // a Junkman Nitro without a Nitro level
-    {33, kCareer, 7, {0, 0, 0, 2, 0, 0, 0}, 127}, // takes no Junkman turbo
-    {45, kCareer, 8, {0, 0, 0, 0, 0, 0, 0}, 3},   // takes no Junkman parts at all
-    {52, kCareer, 9, {1, 2, 3, 1, 2, 3, 1}, 5},   // a car of no level group
+    {2, kCareer, 1, {4, 3, 2, 1, 0, 2, 3}, 16},    // every level, a Junkman engine
+    {1, kCareer, 2, {3, 2, 1, 3, 2, 1, 0}, 0},     // fewer levels to choose from
+    {9, kCareer, 3, {1, 1, 1, 3, 1, 1, 1}, 127},   // all seven Junkman parts
+    {15, kCareer, 4, {6, 0, 0, 0, 0, 0, 5}, 0},    // Motor and Turbo beyond the car's lists
+    {21, kCareer, 5, {2, 2, 2, 2, 2, 2, 2}, 200},  // a Junkman byte no game writes
+    {21, kCareer, 88, {}, 0},                      // the same car again: the game keeps no block
+    {28, kCareer, 6, {1, 1, 1, 0, 1, 1, 1}, 64},   // a Junkman Nitro without a Nitro level
+    {33, kCareer, 7, {0, 0, 0, 2, 0, 0, 0}, 127},  // takes no Junkman turbo
+    {45, kCareer, 8, {0, 0, 0, 0, 0, 0, 0}, 3},    // takes no Junkman parts at all
+    {52, kCareer, 9, {1, 2, 3, 1, 2, 3, 1}, 5},    // a car of no level group
     {6, kMine, 10, {2, 1, 1, 2, 1, 1, 1}, 0},
     {24, kMine, 11, {2, 2, 1, 3, 2, 2, 1}, 32},
     {2, kMine, 12, {1, 1, 1, 1, 1, 1, 1}, 0},

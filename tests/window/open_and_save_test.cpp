@@ -105,8 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
     Window, WindowRefusesFile,
     ::testing::Values(RefusedFile{"Fehlt", 0, "Spielstand konnte nicht geladen werden!"},
                       RefusedFile{"Kurz", 63'595, "Die gewählte Datei ist kein NFSMW-Spielstand!"},
-                      RefusedFile{"Lang", 63'597,
-                                  "Die gewählte Datei ist kein NFSMW-Spielstand!"}),
+                      RefusedFile{"Lang", 63'597, "Die gewählte Datei ist kein NFSMW-Spielstand!"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowEditing, ARecordAtTheVeryEndLeavesNoSaveGameLoaded) {
@@ -182,8 +181,8 @@ TEST_F(WindowEditing, SavingWritesTheEightBytesAfterABackup) {
     EXPECT_EQ(ReadFile(backup), before);
     const std::vector<std::uint8_t> after = ReadFile(path);
     ASSERT_EQ(after.size(), before.size());
-    EXPECT_EQ(after[27894 - 1 + 304], 2);                // Motor
-    EXPECT_EQ(after[27894 - 1 + 316], 16 + 64 + 32);     // Junkman with Turbo
+    EXPECT_EQ(after[27894 - 1 + 304], 2);             // Motor
+    EXPECT_EQ(after[27894 - 1 + 316], 16 + 64 + 32);  // Junkman with Turbo
     EXPECT_EQ(DifferingOffsets(before, after).size(), 2u);
 
     // The list is read again, the car marked, and saving waits for the next click.

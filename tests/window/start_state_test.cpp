@@ -88,19 +88,14 @@ TEST_P(ControlPlacement, SitsWhereTheLayoutPutsIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Window, ControlPlacement,
-    ::testing::Values(Placement{"Frame1", {36, 161, 308, 341}},
-                      Placement{"Frame2", {352, 161, 308, 341}},
-                      Placement{"lblInfo", {352, 36, 308, 65}},
-                      Placement{"Image1", {37, 36, 307, 122}},
-                      Placement{"lvCars", {16, 24, 276, 220}},
-                      Placement{"optBuyed", {16, 250, 284, 21}},
-                      Placement{"optMY", {16, 270, 284, 21}},
-                      Placement{"cmdOpen", {16, 294, 276, 33}},
-                      Placement{"cmbTuning0", {80, 26, 120, 24}},
-                      Placement{"cmbTuning6", {80, 254, 120, 24}},
-                      Placement{"chkJunk0", {212, 26, 80, 24}},
-                      Placement{"chkJunk6", {212, 254, 80, 24}},
-                      Placement{"cmdSave", {16, 294, 276, 33}}),
+    ::testing::Values(
+        Placement{"Frame1", {36, 161, 308, 341}}, Placement{"Frame2", {352, 161, 308, 341}},
+        Placement{"lblInfo", {352, 36, 308, 65}}, Placement{"Image1", {37, 36, 307, 122}},
+        Placement{"lvCars", {16, 24, 276, 220}}, Placement{"optBuyed", {16, 250, 284, 21}},
+        Placement{"optMY", {16, 270, 284, 21}}, Placement{"cmdOpen", {16, 294, 276, 33}},
+        Placement{"cmbTuning0", {80, 26, 120, 24}}, Placement{"cmbTuning6", {80, 254, 120, 24}},
+        Placement{"chkJunk0", {212, 26, 80, 24}}, Placement{"chkJunk6", {212, 254, 80, 24}},
+        Placement{"cmdSave", {16, 294, 276, 33}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowTest, CategoryLabelsStandBesideTheirLists) {
@@ -154,7 +149,8 @@ TEST_F(WindowTest, LabelPairsStackGreyOverWhiteOnePixelApart) {
     const QStringList expected = {"lbl3DSize0", "lbl3DSize1", "lbl3D_0", "lbl3D_1",
                                   "lbl3DX0",    "lbl3DX1",    "lbl3D0",  "lbl3D1"};
     EXPECT_EQ(frontToBack.mid(0, expected.size()), expected);
-    EXPECT_EQ(Find<QLabel>(QStringLiteral("lbl3DX0"))->toolTip(), QStringLiteral("Programm beenden"));
+    EXPECT_EQ(Find<QLabel>(QStringLiteral("lbl3DX0"))->toolTip(),
+              QStringLiteral("Programm beenden"));
     EXPECT_EQ(Find<QLabel>(QStringLiteral("lbl3D_1"))->toolTip(),
               QStringLiteral("Programm minimieren"));
 }
@@ -178,8 +174,8 @@ TEST_F(WindowTest, KeyboardFocusRunsThroughTheControlsInOrder) {
 }
 
 TEST_F(WindowTest, MissingCarListEndsStartUpWithoutTheWindow) {
-    window = std::make_unique<FrmNfs>(FrmNfs::Services{messages, dialog, links},
-                                      programFolder.Path());
+    window =
+        std::make_unique<FrmNfs>(FrmNfs::Services{messages, dialog, links}, programFolder.Path());
     EXPECT_FALSE(window->Form_Load());
     EXPECT_FALSE(window->isVisible());
     ASSERT_EQ(messages.shown.size(), 1u);
@@ -188,8 +184,8 @@ TEST_F(WindowTest, MissingCarListEndsStartUpWithoutTheWindow) {
 
 TEST_F(WindowTest, AFolderNamedLikeTheCarListCountsAsMissing) {
     std::filesystem::create_directory(programFolder / "Cardata.bin");
-    window = std::make_unique<FrmNfs>(FrmNfs::Services{messages, dialog, links},
-                                      programFolder.Path());
+    window =
+        std::make_unique<FrmNfs>(FrmNfs::Services{messages, dialog, links}, programFolder.Path());
     EXPECT_FALSE(window->Form_Load());
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "Die Wagenliste wurde nicht gefunden!");

@@ -12,8 +12,8 @@ namespace kolbenhub::test {
 
 bool WindowTest::Start(std::string_view carList) {
     WriteFile(programFolder / "Cardata.bin", carList);
-    window = std::make_unique<FrmNfs>(FrmNfs::Services{messages, dialog, links},
-                                      programFolder.Path());
+    window =
+        std::make_unique<FrmNfs>(FrmNfs::Services{messages, dialog, links}, programFolder.Path());
     return window->Form_Load();
 }
 
@@ -25,7 +25,9 @@ void WindowTest::StartShown() {
     window->show();
 }
 
-QTreeView* WindowTest::List() const { return Find<QTreeView>(QStringLiteral("lvCars")); }
+QTreeView* WindowTest::List() const {
+    return Find<QTreeView>(QStringLiteral("lvCars"));
+}
 
 QString WindowTest::Cell(int row, int column) const {
     const QAbstractItemModel* model = List()->model();

@@ -23,7 +23,9 @@ class QTreeView;
 
 QT_BEGIN_NAMESPACE
 // Readable failure output for Qt's strings.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 QT_END_NAMESPACE
 
 namespace kolbenhub::test {
