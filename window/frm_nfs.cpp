@@ -12,10 +12,7 @@
 
 #include "savegame/car_list_file.h"
 #include "savegame/category.h"
-#include "savegame/open_and_search.h"
-#include "savegame/save_changes.h"
-#include "tuning/car_selection.h"
-#include "tuning/tuning_frame.h"
+#include "tuning/editor_handlers.h"
 #include "window/chrome.h"
 #include "window/control_adapters.h"
 #include "window/form_layout.h"
@@ -46,10 +43,7 @@ struct FrmNfs::Editor {
                    AsInterfaces<CheckBox>(junk),
                    services.messages,
                    services.comDia},
-          opener(cars, state, controls),
-          saver(state, controls, opener),
-          frame(controls),
-          selection(state, controls, frame) {
+          handlers(cars, state, controls) {
         list.setModel(&model);
     }
 
@@ -83,10 +77,7 @@ struct FrmNfs::Editor {
     std::array<ComboLevelList, layout::kCategoryCount> levels;
     std::array<JunkCheckBox, layout::kCategoryCount> junk;
     FormControls controls;
-    OpenAndSearch opener;
-    SaveChanges saver;
-    TuningFrame frame;
-    CarSelection selection;
+    EditorHandlers handlers;
 };
 
 namespace {
@@ -250,18 +241,19 @@ void FrmNfs::CreateChrome() {
 
 void FrmNfs::ConnectHandlers() {
     Editor& e = *editor_;
-    connect(cmdOpen_, &QPushButton::clicked, this, [&e] { e.opener.cmdOpen_Click(); });
-    connect(optBuyed_, &QRadioButton::clicked, this, [&e] { e.opener.optBuyed_Click(); });
-    connect(optMY_, &QRadioButton::clicked, this, [&e] { e.opener.optMY_Click(); });
+    connect(cmdOpen_, &QPushButton::clicked, this, [&e] { e.handlers.opener.cmdOpen_Click(); });
+    connect(optBuyed_, &QRadioButton::clicked, this, [&e] { e.handlers.opener.optBuyed_Click(); });
+    connect(optMY_, &QRadioButton::clicked, this, [&e] { e.handlers.opener.optMY_Click(); });
     connect(lvCars_, &QTreeView::clicked, this, [&e](const QModelIndex& index) {
-        e.selection.lvCars_ItemClick(static_cast<std::size_t>(index.row()));
+        e.handlers.selection.lvCars_ItemClick(static_cast<std::size_t>(index.row()));
     });
     for (int i = 0; i < layout::kCategoryCount; ++i) {
         connect(cmbTuning_[i], &QComboBox::activated, this,
-                [&e, i] { e.frame.cmbTuning_Click(i); });
-        connect(chkJunk_[i], &QCheckBox::clicked, this, [&e, i] { e.frame.chkJunk_Click(i); });
+                [&e, i] { e.handlers.frame.cmbTuning_Click(i); });
+        connect(chkJunk_[i], &QCheckBox::clicked, this,
+                [&e, i] { e.handlers.frame.chkJunk_Click(i); });
     }
-    connect(cmdSave_, &QPushButton::clicked, this, [&e] { e.saver.cmdSave_Click(); });
+    connect(cmdSave_, &QPushButton::clicked, this, [&e] { e.handlers.saver.cmdSave_Click(); });
 
     chrome_ = new Chrome(
         ChromeParts{*this, iSkin_, *lbl3D_, *lbl3DMinimise_, *lbl3DX_, *lbl3DSize_, *lblStartampel_,

@@ -95,7 +95,7 @@ Window Look(const test::Editor& editor) {
 TEST_F(CarSelectionTest, PlaceholderRowChangesNothing) {
     ASSERT_NO_FATAL_FAILURE(Show({{2, 1, {1, 2, 3, 1, 2, 3, 1}, 5}}));
     editor.ClickRow(0);
-    editor.opener.ShowNoSaveGame();
+    editor.handlers.opener.ShowNoSaveGame();
     const Window before = Look(editor);
     ASSERT_EQ(editor.list.rows, std::vector<CarRow>{CarRow::Placeholder()});
     editor.ClickRow(0);

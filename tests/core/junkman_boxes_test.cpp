@@ -66,7 +66,7 @@ TEST_P(SetChkJunkTest, ShowsTheByteInTheBoxes) {
     const BoxesCase& c = GetParam();
     test::Editor editor{CarTable{}};
     LeaveBoxesOfAnotherCar(editor);
-    editor.frame.SetChkJunk(c.junkVal, c.carIndex);
+    editor.handlers.frame.SetChkJunk(c.junkVal, c.carIndex);
     EXPECT_EQ(Checked(editor), c.checked);
     EXPECT_EQ(Enabled(editor), c.enabled);
     EXPECT_TRUE(editor.messages.shown.empty());
@@ -115,7 +115,7 @@ TEST(SetChkJunk, LocksExactlyTheBoxesOfTheLockGroups) {
     test::Editor editor{CarTable{}};
     for (long long carIndex = -1; carIndex <= 52; ++carIndex) {
         SCOPED_TRACE("CarIndex " + std::to_string(carIndex));
-        editor.frame.SetChkJunk(127, carIndex);
+        editor.handlers.frame.SetChkJunk(127, carIndex);
         EXPECT_EQ(Enabled(editor), ExpectedEnabled(carIndex));
         EXPECT_EQ(Checked(editor), ExpectedEnabled(carIndex));
     }
@@ -123,8 +123,8 @@ TEST(SetChkJunk, LocksExactlyTheBoxesOfTheLockGroups) {
 
 TEST(SetChkJunk, CarWithoutLockAfterALockedOneGetsEveryBoxBack) {
     test::Editor editor{CarTable{}};
-    editor.frame.SetChkJunk(127, 45);
-    editor.frame.SetChkJunk(127, 1);
+    editor.handlers.frame.SetChkJunk(127, 45);
+    editor.handlers.frame.SetChkJunk(127, 1);
     EXPECT_EQ(Checked(editor), kAll);
     EXPECT_EQ(Enabled(editor), kAll);
 }
@@ -134,7 +134,7 @@ TEST(SetChkJunk, ByteAbove127IsReportedAndShownAsNoParts) {
         SCOPED_TRACE("Junkman " + std::to_string(junkVal));
         test::Editor editor{CarTable{}};
         LeaveBoxesOfAnotherCar(editor);
-        editor.frame.SetChkJunk(junkVal, 1);
+        editor.handlers.frame.SetChkJunk(junkVal, 1);
         EXPECT_EQ(editor.messages.shown, std::vector<Message>{test::expected::kInvalidJunkman});
         EXPECT_EQ(Checked(editor), kNone);
         EXPECT_EQ(Enabled(editor), kAll);

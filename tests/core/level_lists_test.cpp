@@ -33,9 +33,9 @@ class CarOutsideEveryGroupTest : public ::testing::TestWithParam<long long> {};
 
 TEST_P(CarOutsideEveryGroupTest, GetsSevenEmptyLists) {
     test::Editor editor{CarTable{}};
-    editor.frame.SetCombos(2);
+    editor.handlers.frame.SetCombos(2);
     editor.Levels(Motor).Select(1);
-    editor.frame.SetCombos(GetParam());
+    editor.handlers.frame.SetCombos(GetParam());
     EXPECT_EQ(ListsShown(editor), AllLists{});
     EXPECT_FALSE(editor.Levels(Motor).selected.has_value());
 }
@@ -64,7 +64,7 @@ TEST(SetCombos, EveryCarOfAGroupGetsItsGroupsLists) {
     for (const LevelGroup& group : kGroups) {
         for (const long long carIndex : group.cars) {
             SCOPED_TRACE("CarIndex " + std::to_string(carIndex));
-            editor.frame.SetCombos(carIndex);
+            editor.handlers.frame.SetCombos(carIndex);
             EXPECT_EQ(ListsShown(editor), group.lists);
             ++carsSeen;
         }
@@ -74,22 +74,22 @@ TEST(SetCombos, EveryCarOfAGroupGetsItsGroupsLists) {
 
 TEST(SetCombos, SecondCallLeavesOnlyTheSecondCarsEntries) {
     test::Editor editor{CarTable{}};
-    editor.frame.SetCombos(2);
-    editor.frame.SetCombos(36);
+    editor.handlers.frame.SetCombos(2);
+    editor.handlers.frame.SetCombos(36);
     EXPECT_EQ(ListsShown(editor), (AllLists{kL1, kL1, kL1, kL1, kL1, kL1, kL1}));
-    editor.frame.SetCombos(2);
+    editor.handlers.frame.SetCombos(2);
     EXPECT_EQ(ListsShown(editor), (AllLists{kL5, kL5, kL4, kL4, kL4, kL5, kL4}));
-    editor.frame.SetCombos(2);
+    editor.handlers.frame.SetCombos(2);
     EXPECT_EQ(ListsShown(editor), (AllLists{kL5, kL5, kL4, kL4, kL4, kL5, kL4}));
 }
 
 TEST(SetCombos, LeavesNoEntrySelected) {
     test::Editor editor{CarTable{}};
-    editor.frame.SetCombos(2);
+    editor.handlers.frame.SetCombos(2);
     for (test::FakeLevelList& list : editor.levels) {
         list.Select(0);
     }
-    editor.frame.SetCombos(1);
+    editor.handlers.frame.SetCombos(1);
     for (const test::FakeLevelList& list : editor.levels) {
         EXPECT_FALSE(list.selected.has_value());
     }
@@ -97,9 +97,9 @@ TEST(SetCombos, LeavesNoEntrySelected) {
 
 TEST(SetCombos, SameLevelValueNamesDifferentLevelsForDifferentCars) {
     test::Editor editor{CarTable{}};
-    editor.frame.SetCombos(1);
+    editor.handlers.frame.SetCombos(1);
     EXPECT_EQ(editor.Levels(Fahrwerk).entries.at(1), "Super Pro");
-    editor.frame.SetCombos(2);
+    editor.handlers.frame.SetCombos(2);
     EXPECT_EQ(editor.Levels(Fahrwerk).entries.at(1), "Pro");
 }
 

@@ -31,10 +31,7 @@ Editor::Editor(CarTable carTable)
                Pointers<FakeCheckBox, CheckBox>(boxes),
                messages,
                dialog},
-      opener(cars, state, controls),
-      frame(controls),
-      saver(state, controls, opener),
-      selection(state, controls, frame) {
+      handlers(cars, state, controls) {
     title.text = TitleFor(kNoSaveGameLoaded);
     list.rows = {CarRow::Placeholder()};
     frame2.enabled = !cars.empty();
@@ -44,46 +41,46 @@ Editor::Editor(CarTable carTable)
 
 void Editor::Open(const std::filesystem::path& path, const std::string& fileTitle) {
     dialog.answers.push_back(ChosenFile{path, fileTitle});
-    opener.cmdOpen_Click();
+    handlers.opener.cmdOpen_Click();
 }
 
 void Editor::CancelOpen() {
     dialog.answers.push_back(std::nullopt);
-    opener.cmdOpen_Click();
+    handlers.opener.cmdOpen_Click();
 }
 
 bool Editor::Load(const SaveBytes& save) {
     state.SaveBuffer = save;
     list.SetRows({});
-    return opener.AutosSuchen();
+    return handlers.opener.AutosSuchen();
 }
 
 void Editor::ChooseMyCars() {
     options.myCars = true;
-    opener.optMY_Click();
+    handlers.opener.optMY_Click();
 }
 
 void Editor::ChooseCareerCars() {
     options.myCars = false;
-    opener.optBuyed_Click();
+    handlers.opener.optBuyed_Click();
 }
 
 void Editor::ClickRow(std::size_t row) {
-    selection.lvCars_ItemClick(row);
+    handlers.selection.lvCars_ItemClick(row);
 }
 
 void Editor::ChooseLevel(Category category, std::size_t position) {
     levels[category].Select(position);
-    frame.cmbTuning_Click(category);
+    handlers.frame.cmbTuning_Click(category);
 }
 
 void Editor::SetBox(Category category, bool checked) {
     boxes[category].checked = checked;
-    frame.chkJunk_Click(category);
+    handlers.frame.chkJunk_Click(category);
 }
 
 void Editor::Save() {
-    saver.cmdSave_Click();
+    handlers.saver.cmdSave_Click();
 }
 
 }  // namespace kolbenhub::test

@@ -11,11 +11,8 @@
 #include "savegame/car_table.h"
 #include "savegame/category.h"
 #include "savegame/form.h"
-#include "savegame/open_and_search.h"
-#include "savegame/save_changes.h"
 #include "support/fake_controls.h"
-#include "tuning/car_selection.h"
-#include "tuning/tuning_frame.h"
+#include "tuning/editor_handlers.h"
 
 namespace kolbenhub::test {
 
@@ -56,10 +53,7 @@ public:
     std::array<FakeLevelList, layout::kCategoryCount> levels;
     std::array<FakeCheckBox, layout::kCategoryCount> boxes;
     FormControls controls;
-    OpenAndSearch opener;
-    TuningFrame frame;
-    SaveChanges saver;
-    CarSelection selection;
+    EditorHandlers handlers;
 };
 
 std::string TitleFor(std::string_view bracketed);
