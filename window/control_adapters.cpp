@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QSignalBlocker>
 
 #include "window/label_pair.h"
 
@@ -22,7 +23,13 @@ std::filesystem::path ToPath(const QString& path) {
 #endif
 }
 
+void CarListAdapter::SetRows(std::vector<CarRow> rows) {
+    const QSignalBlocker quiet(input_);
+    model_.SetRows(std::move(rows));
+}
+
 void CarListAdapter::SelectRow(std::optional<std::size_t> index) {
+    const QSignalBlocker quiet(input_);
     QItemSelectionModel* selection = view_.selectionModel();
     if (!index) {
         selection->clear();
@@ -43,7 +50,13 @@ void LabelPairControl::SetText(std::string_view text) {
     pair_.SetText(ToQString(text));
 }
 
+void ComboLevelList::Clear() {
+    const QSignalBlocker quiet(combo_);
+    combo_.clear();
+}
+
 void ComboLevelList::Append(std::string_view text) {
+    const QSignalBlocker quiet(combo_);
     combo_.addItem(ToQString(text));
     combo_.setCurrentIndex(-1);  // filling a list selects nothing
 }
@@ -53,6 +66,7 @@ std::string ComboLevelList::Text(std::size_t position) const {
 }
 
 void ComboLevelList::SetText(std::size_t position, std::string_view text) {
+    const QSignalBlocker quiet(combo_);
     combo_.setItemText(static_cast<int>(position), ToQString(text));
 }
 
@@ -65,7 +79,13 @@ std::optional<std::size_t> ComboLevelList::Selected() const {
 }
 
 void ComboLevelList::Select(std::size_t position) {
+    const QSignalBlocker quiet(combo_);
     combo_.setCurrentIndex(static_cast<int>(position));
+}
+
+void JunkCheckBox::SetChecked(bool checked) {
+    const QSignalBlocker quiet(box_);
+    box_.setChecked(checked);
 }
 
 void QtMessageBoxes::Inform(const Message& message) {

@@ -19,10 +19,13 @@ class LabelPair;
 QString ToQString(std::string_view utf8);
 std::filesystem::path ToPath(const QString& path);
 
+// The program's own changes of the rows and the selection are not the player's choice: the
+// list's input stays quiet while they are made.
 class CarListAdapter final : public CarListView {
 public:
-    CarListAdapter(QTreeView& view, CarListModel& model) : view_(view), model_(model) {}
-    void SetRows(std::vector<CarRow> rows) override { model_.SetRows(std::move(rows)); }
+    CarListAdapter(QTreeView& view, CarListModel& model, QObject& input)
+        : view_(view), model_(model), input_(input) {}
+    void SetRows(std::vector<CarRow> rows) override;
     std::size_t RowCount() const override { return model_.RowCount(); }
     const CarRow& Row(std::size_t index) const override { return model_.Row(index); }
     void SelectRow(std::optional<std::size_t> index) override;
@@ -30,6 +33,7 @@ public:
 private:
     QTreeView& view_;
     CarListModel& model_;
+    QObject& input_;
 };
 
 class FrameControl final : public Control {
@@ -71,10 +75,11 @@ private:
     QRadioButton& optMY_;
 };
 
+// The program fills and selects the list without running the player's handler.
 class ComboLevelList final : public LevelList {
 public:
     explicit ComboLevelList(QComboBox& combo) : combo_(combo) {}
-    void Clear() override { combo_.clear(); }
+    void Clear() override;
     void Append(std::string_view text) override;
     std::size_t Count() const override { return static_cast<std::size_t>(combo_.count()); }
     std::string Text(std::size_t position) const override;
@@ -86,11 +91,12 @@ private:
     QComboBox& combo_;
 };
 
+// The program sets the box without running the player's handler.
 class JunkCheckBox final : public CheckBox {
 public:
     explicit JunkCheckBox(QCheckBox& box) : box_(box) {}
     bool IsChecked() const override { return box_.isChecked(); }
-    void SetChecked(bool checked) override { box_.setChecked(checked); }
+    void SetChecked(bool checked) override;
     void SetEnabled(bool enabled) override { box_.setEnabled(enabled); }
 
 private:

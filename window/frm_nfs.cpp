@@ -13,6 +13,7 @@
 #include "savegame/car_list_file.h"
 #include "savegame/category.h"
 #include "tuning/editor_handlers.h"
+#include "window/car_list_input.h"
 #include "window/chrome.h"
 #include "window/control_adapters.h"
 #include "window/form_layout.h"
@@ -27,7 +28,8 @@ struct FrmNfs::Editor {
     Editor(QTreeView& list, LabelPair& titlePair, QGroupBox& frame2Box, QPushButton& saveButton,
            QRadioButton& optMY, const std::array<QComboBox*, layout::kCategoryCount>& combos,
            const std::array<QCheckBox*, layout::kCategoryCount>& boxes, Services services)
-        : carList(list, model),
+        : input(ShowModel(list, model)),
+          carList(list, model, input),
           title(titlePair),
           frame2(frame2Box),
           cmdSave(saveButton),
@@ -43,8 +45,12 @@ struct FrmNfs::Editor {
                    AsInterfaces<CheckBox>(junk),
                    services.messages,
                    services.comDia},
-          handlers(cars, state, controls) {
+          handlers(cars, state, controls) {}
+
+    // The list shows the model before anything listens to its selection.
+    static CarListInput& ShowModel(QTreeView& list, CarListModel& model) {
         list.setModel(&model);
+        return *new CarListInput(list);  // owned by the list
     }
 
     template <typename Adapter, typename Widget>
@@ -69,6 +75,7 @@ struct FrmNfs::Editor {
     CarListModel model;
     CarTable cars;
     FormState state;
+    CarListInput& input;
     CarListAdapter carList;
     LabelPairControl title;
     FrameControl frame2;
@@ -242,15 +249,28 @@ void FrmNfs::CreateChrome() {
 void FrmNfs::ConnectHandlers() {
     Editor& e = *editor_;
     connect(cmdOpen_, &QPushButton::clicked, this, [&e] { e.handlers.opener.cmdOpen_Click(); });
-    connect(optBuyed_, &QRadioButton::clicked, this, [&e] { e.handlers.opener.optBuyed_Click(); });
-    connect(optMY_, &QRadioButton::clicked, this, [&e] { e.handlers.opener.optMY_Click(); });
-    connect(lvCars_, &QTreeView::clicked, this, [&e](const QModelIndex& index) {
-        e.handlers.selection.lvCars_ItemClick(static_cast<std::size_t>(index.row()));
+    // What changed, not how: a click, a key and an assistive technology all end up here. The
+    // adapters keep the program's own changes quiet.
+    connect(optBuyed_, &QRadioButton::toggled, this, [&e](bool selected) {
+        if (selected) {
+            e.handlers.opener.optBuyed_Click();
+        }
+    });
+    connect(optMY_, &QRadioButton::toggled, this, [&e](bool selected) {
+        if (selected) {
+            e.handlers.opener.optMY_Click();
+        }
+    });
+    connect(&e.input, &CarListInput::rowChosen, this, [&e](int row) {
+        e.handlers.selection.lvCars_ItemClick(static_cast<std::size_t>(row));
     });
     for (int i = 0; i < layout::kCategoryCount; ++i) {
-        connect(cmbTuning_[i], &QComboBox::activated, this,
-                [&e, i] { e.handlers.frame.cmbTuning_Click(i); });
-        connect(chkJunk_[i], &QCheckBox::clicked, this,
+        connect(cmbTuning_[i], &QComboBox::currentIndexChanged, this, [&e, i](int position) {
+            if (position >= 0) {
+                e.handlers.frame.cmbTuning_Click(i);
+            }
+        });
+        connect(chkJunk_[i], &QCheckBox::toggled, this,
                 [&e, i] { e.handlers.frame.chkJunk_Click(i); });
     }
     connect(cmdSave_, &QPushButton::clicked, this, [&e] { e.handlers.saver.cmdSave_Click(); });

@@ -1,6 +1,8 @@
 #include "window/window_fixture.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QComboBox>
 #include <QTest>
 #include <QTreeView>
@@ -9,6 +11,11 @@
 #include "support/file_bytes.h"
 
 namespace kolbenhub::test {
+
+KeyBytes SampleKey(int carIndex) {
+    return {0x4B, 0x48, static_cast<std::uint8_t>(carIndex),
+            static_cast<std::uint8_t>((carIndex * 37 + 11) & 0xFF)};
+}
 
 bool WindowTest::Start(std::string_view carList) {
     WriteFile(programFolder / "Cardata.bin", carList);
@@ -48,8 +55,32 @@ void WindowTest::ClickRow(int row) {
 
 void WindowTest::ChooseLevel(int category, int position) {
     QComboBox* combo = Levels(category);
-    combo->setCurrentIndex(position);
-    emit combo->activated(position);
+    combo->showPopup();
+    QAbstractItemView* popup = combo->view();
+    const QRect entry = popup->visualRect(popup->model()->index(position, 0));
+    ASSERT_TRUE(entry.isValid()) << "entry " << position << " is not in the list";
+    QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, entry.center());
+}
+
+void DoAccessibleAction(QWidget* control, const QString& action) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    ASSERT_NE(accessible, nullptr);
+    QAccessibleActionInterface* actions = accessible->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(actions->actionNames().contains(action)) << action.toStdString();
+    actions->doAction(action);
+}
+
+void WindowTest::SelectRowAccessibly(int row) {
+    // A screen reader reads the list after it has been laid out for the rows it shows.
+    QCoreApplication::processEvents();
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(List());
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->tableInterface(), nullptr);
+    QAccessibleInterface* cell = list->tableInterface()->cellAt(row, 0);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_NE(cell->actionInterface(), nullptr);
+    cell->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
 }
 
 QComboBox* WindowTest::Levels(int category) const {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "support/fake_controls.h"
+#include "support/save_builder.h"
 #include "support/temp_folder.h"
 #include "window/frm_nfs.h"
 #include "window/link_opener.h"
@@ -35,6 +36,12 @@ struct FakeLinks : LinkOpener {
     std::vector<QString> opened;
 };
 
+// The sample car list's cars are found by "KH", their index and a check byte.
+KeyBytes SampleKey(int carIndex);
+
+// What a screen reader does: the named action of a control's accessible interface.
+void DoAccessibleAction(QWidget* control, const QString& action);
+
 class WindowTest : public ::testing::Test {
 protected:
     // Writes the car list beside the program and runs start-up; true when it completed.
@@ -54,8 +61,10 @@ protected:
     void OpenSaveGame(const std::filesystem::path& path);
     // The player clicks a row of the car list, counted from 0.
     void ClickRow(int row);
-    // The player picks an entry of a category's level list.
+    // The player picks an entry of a category's level list with the mouse.
     void ChooseLevel(int category, int position);
+    // A screen reader selects a row of the car list, counted from 0.
+    void SelectRowAccessibly(int row);
     QComboBox* Levels(int category) const;
     QAbstractButton* JunkBox(int category) const;
 
