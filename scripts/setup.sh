@@ -3,7 +3,7 @@
 # Debian packages the project builds, tests and runs with.
 KOLBENHUB_PACKAGES=(
     cmake g++ make
-    qt6-base-dev
+    qt6-base-dev qt6-translations-l10n
     libgtest-dev libbenchmark-dev
     fonts-liberation
 )

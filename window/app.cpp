@@ -7,6 +7,7 @@
 #include "window/control_adapters.h"
 #include "window/frm_nfs.h"
 #include "window/link_opener.h"
+#include "window/qt_translations.h"
 
 namespace kolbenhub {
 
@@ -24,6 +25,7 @@ void CentreOnScreen(QWidget& window) {
 
 int RunKolbenhub(int argc, char** argv, std::function<void(QWidget&)> onShown) {
     QApplication app(argc, argv);
+    LoadGermanQtTranslations(app);
     QtMessageBoxes messages;
     QtOpenDialog dialog;
     DesktopLinkOpener links;
