@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "bench/shown_signal.h"
+#include "shown_signal.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

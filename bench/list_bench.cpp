@@ -5,11 +5,11 @@
 
 #include <QApplication>
 
-#include "bench/shown_car_list.h"
-#include "bench/workload_cars.h"
-#include "bench/workload_saves.h"
-#include "savegame/car_search.h"
-#include "savegame/save_layout.h"
+#include "format/car_search.h"
+#include "format/save_layout.h"
+#include "shown_car_list.h"
+#include "workload_cars.h"
+#include "workload_saves.h"
 
 namespace kolbenhub::bench {
 

@@ -1,4 +1,4 @@
-#include "bench/probe_folder.h"
+#include "probe_folder.h"
 
 #include <stdlib.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <system_error>
 
-#include "savegame/car_list_file.h"
+#include "format/car_list_file.h"
 
 namespace kolbenhub::bench {
 

@@ -1,4 +1,4 @@
-#include "bench/probe_run.h"
+#include "probe_run.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -11,7 +11,7 @@
 #include <string>
 #include <utility>
 
-#include "bench/shown_signal.h"
+#include "shown_signal.h"
 
 namespace kolbenhub::bench {
 

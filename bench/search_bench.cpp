@@ -3,10 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/workload_cars.h"
-#include "bench/workload_saves.h"
-#include "savegame/car_search.h"
-#include "savegame/save_layout.h"
+#include "format/car_search.h"
+#include "format/save_layout.h"
+#include "workload_cars.h"
+#include "workload_saves.h"
 
 namespace kolbenhub::bench {
 

@@ -1,4 +1,4 @@
-#include "bench/shown_car_list.h"
+#include "shown_car_list.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>

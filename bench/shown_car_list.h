@@ -6,7 +6,7 @@
 #include <QTreeView>
 #include <vector>
 
-#include "savegame/car_row.h"
+#include "format/car_row.h"
 #include "window/car_list_model.h"
 
 namespace kolbenhub::bench {

@@ -1,4 +1,4 @@
-#include "bench/shown_signal.h"
+#include "shown_signal.h"
 
 #include <QCoreApplication>
 #include <QWidget>

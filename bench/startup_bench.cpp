@@ -13,10 +13,10 @@
 #include <string_view>
 #include <vector>
 
-#include "bench/probe_folder.h"
-#include "bench/probe_run.h"
-#include "bench/workload_cars.h"
-#include "savegame/car_list_file.h"
+#include "format/car_list_file.h"
+#include "probe_folder.h"
+#include "probe_run.h"
+#include "workload_cars.h"
 
 namespace kolbenhub::bench {
 

@@ -1,4 +1,4 @@
-#include "bench/workload_cars.h"
+#include "workload_cars.h"
 
 #include <array>
 #include <cstdint>

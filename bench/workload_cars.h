@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "savegame/car_table.h"
+#include "format/car_table.h"
 
 namespace kolbenhub::bench {
 

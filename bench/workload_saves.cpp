@@ -1,9 +1,9 @@
-#include "bench/workload_saves.h"
+#include "workload_saves.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "savegame/save_layout.h"
+#include "format/save_layout.h"
 
 namespace kolbenhub::bench {
 

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "savegame/car_table.h"
+#include "format/car_table.h"
 
 namespace kolbenhub::bench {
 

@@ -6,9 +6,9 @@
 #include <span>
 #include <string_view>
 
-#include "savegame/car_list_file.h"
-#include "savegame/car_search.h"
-#include "savegame/save_layout.h"
+#include "format/car_list_file.h"
+#include "format/car_search.h"
+#include "format/save_layout.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <string>
 
-#include "savegame/car_list_file.h"
-#include "savegame/car_search.h"
-#include "savegame/save_layout.h"
+#include "format/car_list_file.h"
+#include "format/car_search.h"
+#include "format/save_layout.h"
 #include "support/editor.h"
 #include "support/file_bytes.h"
 #include "support/reference_search.h"

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "savegame/form_controls.h"
+#include "editor/form_controls.h"
 #include "window/frm_nfs.h"
 #include "window/link_opener.h"
 

@@ -1,6 +1,6 @@
 // The car list file's text: key texts, names, line ends, and what becomes of odd lines.
 
-#include "savegame/car_list_file.h"
+#include "format/car_list_file.h"
 
 #include <gtest/gtest.h>
 

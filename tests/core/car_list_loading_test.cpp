@@ -1,10 +1,12 @@
 // Finding and reading the car list beside the program.
 
+#include "editor/car_list_loading.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "savegame/car_list_file.h"
+#include "format/car_list_file.h"
 #include "support/expected_messages.h"
 #include "support/fake_controls.h"
 #include "support/file_bytes.h"

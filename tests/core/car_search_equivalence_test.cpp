@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <map>
 
-#include "savegame/car_search.h"
+#include "format/car_search.h"
 #include "support/printers.h"
 #include "support/random_search_case.h"
 #include "support/reference_search.h"

@@ -1,6 +1,6 @@
 // The car search over a save game in memory: which records become rows, and the row texts.
 
-#include "savegame/car_search.h"
+#include "format/car_search.h"
 
 #include <gtest/gtest.h>
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "savegame/messages.h"
-#include "savegame/save_layout.h"
-#include "savegame/save_writer.h"
+#include "editor/messages.h"
+#include "format/save_layout.h"
+#include "format/save_writer.h"
 #include "support/file_bytes.h"
 #include "support/small_disk.h"
 #include "support/temp_folder.h"

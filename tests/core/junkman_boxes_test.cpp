@@ -7,10 +7,10 @@
 #include <array>
 #include <string>
 
+#include "rules/junkman.h"
 #include "support/editor.h"
 #include "support/expected_messages.h"
 #include "support/printers.h"
-#include "tuning/junkman.h"
 
 namespace kolbenhub {
 namespace {

@@ -9,7 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "savegame/car_list_file.h"
+#include "editor/car_list_loading.h"
+#include "format/car_list_file.h"
 #include "support/expected_messages.h"
 #include "support/fake_controls.h"
 #include "support/file_bytes.h"

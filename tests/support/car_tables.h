@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "savegame/car_table.h"
+#include "format/car_table.h"
 #include "support/save_builder.h"
 
 namespace kolbenhub::test {

@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <string>
 
-#include "savegame/car_table.h"
-#include "savegame/category.h"
-#include "savegame/form.h"
+#include "editor/editor_handlers.h"
+#include "editor/form.h"
+#include "format/car_table.h"
+#include "format/category.h"
 #include "support/fake_controls.h"
-#include "tuning/editor_handlers.h"
 
 namespace kolbenhub::test {
 

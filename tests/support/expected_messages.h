@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "savegame/messages.h"
+#include "editor/messages.h"
 
 namespace kolbenhub::test::expected {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "savegame/form_controls.h"
+#include "editor/form_controls.h"
 
 namespace kolbenhub::test {
 

@@ -5,9 +5,9 @@
 
 #include <ostream>
 
-#include "savegame/car_row.h"
-#include "savegame/car_table.h"
-#include "savegame/messages.h"
+#include "editor/messages.h"
+#include "format/car_row.h"
+#include "format/car_table.h"
 
 namespace kolbenhub {
 

@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-#include "savegame/save_layout.h"
+#include "format/save_layout.h"
 #include "support/save_builder.h"
 
 namespace kolbenhub::test {

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "savegame/car_table.h"
-#include "savegame/save_file.h"
+#include "format/car_table.h"
+#include "format/save_file.h"
 
 namespace kolbenhub::test {
 

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "savegame/save_layout.h"
+#include "format/save_layout.h"
 
 namespace kolbenhub::test {
 

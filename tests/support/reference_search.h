@@ -9,9 +9,9 @@
 #include <optional>
 #include <vector>
 
-#include "savegame/car_row.h"
-#include "savegame/car_table.h"
-#include "savegame/save_file.h"
+#include "format/car_row.h"
+#include "format/car_table.h"
+#include "format/save_file.h"
 
 namespace kolbenhub::test {
 

@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "savegame/save_file.h"
-#include "savegame/save_layout.h"
+#include "format/save_file.h"
+#include "format/save_layout.h"
 
 namespace kolbenhub::test {
 

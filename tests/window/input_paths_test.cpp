@@ -10,7 +10,7 @@
 #include <QTreeView>
 #include <algorithm>
 
-#include "savegame/save_layout.h"
+#include "format/save_layout.h"
 #include "support/file_bytes.h"
 #include "support/printers.h"
 #include "window/window_fixture.h"

@@ -7,7 +7,7 @@
 #include <QRadioButton>
 #include <QTreeView>
 
-#include "savegame/save_layout.h"
+#include "format/save_layout.h"
 #include "support/car_tables.h"
 #include "support/file_bytes.h"
 #include "support/printers.h"

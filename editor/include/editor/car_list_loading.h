@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "format/car_table.h"
+
+namespace kolbenhub {
+
+class MessageBoxes;
+
+// Reads the car list beside the program. Without it the player is told so and nothing is
+// returned: the program then has to end.
+std::optional<CarTable> LadeWagenliste(const std::filesystem::path& programFolder,
+                                       MessageBoxes& messages);
+
+}  // namespace kolbenhub

@@ -1,0 +1,35 @@
+#pragma once
+
+// What the window keeps between events, and the controls the editor's handlers reach.
+
+#include <array>
+#include <cstddef>
+#include <filesystem>
+
+#include "editor/form_controls.h"
+#include "format/save_file.h"
+#include "format/save_layout.h"
+
+namespace kolbenhub {
+
+inline constexpr std::string_view kTitleText = "NFSMW Kolbenhub 1.3 ";
+
+struct FormState {
+    std::filesystem::path SavePath;    // the save game chosen last
+    SaveBytes SaveBuffer;              // empty while no save game is loaded
+    std::size_t SelectedRowIndex = 0;  // row clicked last, from 1; 0 before the first click
+};
+
+struct FormControls {
+    CarListView& lvCars;
+    Control& title;  // both copies of the window's title
+    Control& frame2;
+    Control& cmdSave;
+    FilterOptions& options;
+    std::array<LevelList*, layout::kCategoryCount> cmbTuning;
+    std::array<CheckBox*, layout::kCategoryCount> chkJunk;
+    MessageBoxes& messages;
+    OpenFileDialog& comDia;
+};
+
+}  // namespace kolbenhub

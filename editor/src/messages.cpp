@@ -1,0 +1,117 @@
+#include "editor/messages.h"
+
+namespace kolbenhub {
+
+namespace {
+
+constexpr std::string_view kCrLf = "\r\n";
+constexpr std::string_view kError = "Fehler";
+constexpr std::string_view kInvalidValue = "Wert ungültig!";
+constexpr std::string_view kJunkmanImpossible = "Junkman nicht möglich!";
+constexpr std::string_view kChangedElsewhere =
+    "Hier wurden bereits Änderungen von Hand oder mit einem anderem Tool durchgeführt!";
+constexpr std::string_view kAtLeastOneInvalid = "Mindestens ein gefundener Wert ist ungültig!";
+constexpr std::string_view kCorrectChecksums =
+    "Bitte vergessen sie nicht die Checksummen mit dem Summenfix zu korrigieren!";
+constexpr std::string_view kNothingSaved = "Es wurde nichts gespeichert.";
+
+template <typename... Lines>
+std::string JoinLines(const Lines&... lines) {
+    std::string text;
+    ((text.append(lines).append(kCrLf)), ...);
+    text.resize(text.size() - kCrLf.size());
+    return text;
+}
+
+Message Make(std::string_view title, std::string text) {
+    return Message{std::string(title), std::move(text)};
+}
+
+}  // namespace
+
+std::string DisplayPath(const std::filesystem::path& path) {
+    const std::u8string utf8 = path.u8string();
+    return std::string(utf8.begin(), utf8.end());
+}
+
+namespace messages {
+
+Message CarListMissing() {
+    return Make(kError, "Die Wagenliste wurde nicht gefunden!");
+}
+
+Message CarListUnreadable() {
+    return Make(kError, "Die Wagenliste konnte nicht gelesen werden!");
+}
+
+Message SaveGameMissing() {
+    return Make(kError, "Spielstand konnte nicht geladen werden!");
+}
+
+Message NotASaveGame() {
+    return Make(kError, "Die gewählte Datei ist kein NFSMW-Spielstand!");
+}
+
+Message DuplicateCar() {
+    return Make("Wagen doppelt",
+                JoinLines("Diesen Wagentyp hast du 2x in deiner Garage stehen!", "",
+                          "Leider legt NFSMW für doppelte Wagen keinen extra Datenblock an",
+                          "und dadurch ist zur Zeit nur ein Tuning für den ersten Wagens",
+                          "diesen Typs möglich!"));
+}
+
+Message InvalidLevel() {
+    return Make(kInvalidValue,
+                JoinLines(kChangedElsewhere, "", kAtLeastOneInvalid, "",
+                          "Der Wert wird auf den maximal erlaubten Wert zurückgesetzt!"));
+}
+
+Message InvalidJunkman() {
+    return Make(kInvalidValue, JoinLines(kChangedElsewhere, "", kAtLeastOneInvalid, "",
+                                         "Die Junkman-Teile werden zurückgesetzt!"));
+}
+
+Message JunkmanNitroNeedsLevel() {
+    return Make(kJunkmanImpossible,
+                JoinLines("In diesen Wagen kannst du nur das Junkman-Upgrade für Nitro einbauen,",
+                          "wenn dein Wagen zuvor mit einer Nitro-Tuningstufe ausgerüstet wurde!"));
+}
+
+Message JunkmanTurboNeedsLevel() {
+    return Make(kJunkmanImpossible,
+                JoinLines("In diesen Wagen kannst du nur das Junkman-Upgrade für Turbo / "
+                          "Kompressor einbauen,",
+                          "wenn dein Wagen zuvor mit einer Turbo- / Kompressor-Tuningstufe "
+                          "ausgerüstet wurde!"));
+}
+
+Message Saved(const std::filesystem::path& backup) {
+    return Make("Gespeichert",
+                JoinLines("Datei gespeichert!", "Die vorherige Version wurde unter dem Namen:",
+                          DisplayPath(backup), " gesichert.", kCorrectChecksums));
+}
+
+Message SaveTargetMissing() {
+    return Make(kError, JoinLines("Der Spielstand wurde nicht mehr gefunden!", "", kNothingSaved));
+}
+
+Message SaveTargetChanged() {
+    return Make(kError, JoinLines("Die Datei ist kein NFSMW-Spielstand mehr, ihre Größe hat "
+                                  "sich geändert!",
+                                  "", kNothingSaved));
+}
+
+Message BackupFailed(const std::filesystem::path& backup) {
+    return Make(kError, JoinLines("Die Sicherungskopie konnte nicht angelegt werden:",
+                                  DisplayPath(backup), "", kNothingSaved));
+}
+
+Message WriteFailed(const std::filesystem::path& backup) {
+    return Make(kError,
+                JoinLines("Die Änderungen konnten nicht vollständig gespeichert werden!", "",
+                          "Die vorherige Version liegt unter dem Namen:", DisplayPath(backup),
+                          "Bitte stelle den Spielstand aus dieser Sicherungskopie wieder her."));
+}
+
+}  // namespace messages
+}  // namespace kolbenhub

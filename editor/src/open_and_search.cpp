@@ -1,0 +1,92 @@
+#include "editor/open_and_search.h"
+
+#include <string>
+
+#include "format/car_search.h"
+
+namespace kolbenhub {
+
+namespace {
+
+std::string TitleWith(std::string_view bracketed) {
+    return std::string(kTitleText) + "[" + std::string(bracketed) + "]";
+}
+
+}  // namespace
+
+void OpenAndSearch::cmdOpen_Click() {
+    const std::optional<ChosenFile> chosen = controls_.comDia.Choose();
+    if (!chosen) {
+        return;  // cancelled: the save game shown stays as it is
+    }
+    state_.SavePath = chosen->path;
+    controls_.title.SetText(TitleWith(chosen->title));
+    if (LadeSpielstand() == Outcome::Failed) {
+        ShowNoSaveGame();
+    }
+}
+
+void OpenAndSearch::optBuyed_Click() {
+    SearchAgain();
+}
+
+void OpenAndSearch::optMY_Click() {
+    SearchAgain();
+}
+
+void OpenAndSearch::SearchAgain() {
+    controls_.lvCars.SetRows({});
+    if (!AutosSuchen()) {
+        ShowNoSaveGame();
+    }
+}
+
+OpenAndSearch::Outcome OpenAndSearch::LadeSpielstand() {
+    controls_.lvCars.SetRows({});
+    auto read = ReadSaveGame(state_.SavePath);
+    if (const auto* failure = std::get_if<ReadFailure>(&read)) {
+        switch (*failure) {
+            case ReadFailure::Missing:
+                RefuseFile(messages::SaveGameMissing());
+                return Outcome::Refused;
+            case ReadFailure::WrongSize:
+                RefuseFile(messages::NotASaveGame());
+                return Outcome::Refused;
+            case ReadFailure::Unreadable:
+                return Outcome::Failed;
+        }
+    }
+    state_.SaveBuffer = std::move(std::get<SaveBytes>(read));
+    return AutosSuchen() ? Outcome::Loaded : Outcome::Failed;
+}
+
+bool OpenAndSearch::AutosSuchen() {
+    const std::uint8_t filter =
+        controls_.options.MyCarsSelected() ? layout::kFilterMyCars : layout::kFilterCareerCars;
+    std::optional<std::vector<CarRow>> rows = FindCarRows(cars_, state_.SaveBuffer, filter);
+    if (!rows) {
+        return false;
+    }
+    const bool found = !rows->empty();
+    controls_.lvCars.SetRows(std::move(*rows));
+    controls_.lvCars.SelectRow(std::nullopt);
+    controls_.frame2.SetEnabled(found);
+    controls_.cmdSave.SetEnabled(false);
+    return true;
+}
+
+void OpenAndSearch::RefuseFile(const Message& message) {
+    controls_.messages.Inform(message);
+    controls_.lvCars.SetRows({CarRow::Placeholder()});
+    controls_.cmdSave.SetEnabled(false);
+    state_.SaveBuffer.clear();
+}
+
+void OpenAndSearch::ShowNoSaveGame() {
+    controls_.title.SetText(TitleWith(kNoSaveGameLoaded));
+    controls_.lvCars.SetRows({CarRow::Placeholder()});
+    controls_.cmdSave.SetEnabled(false);
+    state_.SaveBuffer.clear();
+}
+
+}  // namespace kolbenhub

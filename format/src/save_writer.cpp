@@ -1,0 +1,46 @@
+#include "format/save_writer.h"
+
+#include "format/backup.h"
+#include "format/patch_file.h"
+#include "format/save_file.h"
+
+namespace kolbenhub {
+
+namespace {
+
+std::array<BytePatch, layout::kCategoryCount + 1> Patches(const TuningBytes& bytes) {
+    std::array<BytePatch, layout::kCategoryCount + 1> patches{};
+    for (int category = 0; category < layout::kCategoryCount; ++category) {
+        patches[category] = {bytes.datenStart + layout::kLevelOffset[category],
+                             bytes.levels[category]};
+    }
+    patches.back() = {bytes.datenStart + layout::kJunkmanOffset, bytes.junkman};
+    return patches;
+}
+
+bool HasSaveGameSize(const std::filesystem::path& save) {
+    std::error_code error;
+    return std::filesystem::file_size(save, error) == layout::kSaveSize && !error;
+}
+
+}  // namespace
+
+WriteOutcome WriteChanges(const std::filesystem::path& save, const TuningBytes& bytes) {
+    if (!FileExists(save)) {
+        return {WriteStatus::SaveGameMissing, {}};
+    }
+    if (!HasSaveGameSize(save)) {
+        return {WriteStatus::SaveGameChanged, {}};
+    }
+    const std::filesystem::path backup = NextBackupName(save);
+    if (!MakeBackup(save, backup)) {
+        return {WriteStatus::BackupFailed, backup};
+    }
+    const auto patches = Patches(bytes);
+    if (!PatchFile(save, patches)) {
+        return {WriteStatus::WriteFailed, backup};
+    }
+    return {WriteStatus::Saved, backup};
+}
+
+}  // namespace kolbenhub
