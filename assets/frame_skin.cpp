@@ -62,16 +62,20 @@ FramePoint locate(SkinTile tile, QPointF p) {
     return {};
 }
 
-// Height of the frame's cross-section over its depth: a rounded outer lip,
-// a wide, gently domed band that carries the title, then a bevel stepping
-// down into a groove before the window's inner area.
+// Where the polished rim ends and the graphite begins. The title bar's lettering starts 4 px
+// in from the window's edge; the rim stays clear of it even after the tiles are scaled.
+constexpr double kRimDepth = 2.5;
+
+// Height of the frame's cross-section over its depth: a narrow rounded rim, a wide, gently
+// domed band that carries the title, then a bevel stepping down into a groove before the
+// window's inner area.
 double height(double depth) {
-    if (depth < 6.0) {
-        const double x = 1.0 - depth / 6.0;
+    if (depth < kRimDepth) {
+        const double x = 1.0 - depth / kRimDepth;
         return std::sqrt(std::max(0.0, 1.0 - x * x));
     }
     if (depth < 21.5)
-        return 1.0 + 0.22 * std::sin(std::numbers::pi * (depth - 6.0) / 15.5);
+        return 1.0 + 0.15 * std::sin(std::numbers::pi * (depth - kRimDepth) / (21.5 - kRimDepth));
     if (depth < 24.5)
         return 1.0 - 0.75 * smoothstep(21.5, 24.5, depth);
     return 0.25;
@@ -82,27 +86,28 @@ double slope(double depth) {
     return (height(depth + step) - height(depth - step)) / (2.0 * step);
 }
 
-// Unlit brightness: a dark outline so the window stands out on any desktop,
-// the silver body with a soft polished sheen near its outer third, and a
-// dark groove with a light lip at the inner border.
+// Unlit brightness. The rim is polished steel like the logo plate's, so the window stands
+// out on dark desktops; the graphite body, as dark as the plate's carbon, stands out on light
+// ones and lets the grey title lettering with its white edge read clearly. A soft sheen lies
+// near the body's outer third, and a faint lip catches the light at the inner border.
 double albedo(double depth) {
-    if (depth < 1.25)
-        return 0.36;
+    if (depth < kRimDepth)
+        return 0.55;
     if (depth < 24.5) {
-        const double sheen = std::exp(-std::pow((depth - 9.0) / 5.0, 2.0));
-        return 0.745 + 0.05 * sheen - 0.025 * smoothstep(6.0, 24.5, depth);
+        const double sheen = std::exp(-std::pow((depth - 8.0) / 5.0, 2.0));
+        return 0.13 + 0.025 * sheen - 0.02 * smoothstep(kRimDepth, 24.5, depth);
     }
     if (depth < 26.5)
-        return 0.47;
-    return 0.93;
+        return 0.05;
+    return 0.14;
 }
 
 // Fine streaks along the frame, as left by brushing; kept faint so the
 // title written over the top edge stays calm.
 double brushing(double depth) {
-    if (depth < 1.25 || depth > 24.5)
+    if (depth < kRimDepth || depth > 24.5)
         return 0.0;
-    return (streakNoise(depth * 1.4, 7u) - 0.5) * 0.045;
+    return (streakNoise(depth * 1.4, 7u) - 0.5) * 0.016;
 }
 
 QColor frameColour(double depth, double facingLight) {

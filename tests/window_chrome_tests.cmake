@@ -1,4 +1,5 @@
-# The window's own frame: skin layout, rounded outline, dragging, minimise, close and links.
+# The window's own frame: skin layout, rounded outline, dragging, minimise, close and links,
+# and how readable the title bar is on the frame.
 # Included from the tests' CMakeLists; needs GTest and the window library.
 
 include(GoogleTest)
@@ -9,6 +10,9 @@ add_executable(window_chrome_tests
     ${CMAKE_CURRENT_LIST_DIR}/window_chrome_window.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window_chrome_layout_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window_chrome_pointer_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/window_chrome_contrast.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/window_chrome_contrast.h
+    ${CMAKE_CURRENT_LIST_DIR}/window_chrome_readability_test.cpp
 )
 target_include_directories(window_chrome_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 target_compile_definitions(window_chrome_tests PRIVATE
