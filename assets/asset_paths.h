@@ -27,6 +27,10 @@ enum class SkinTile : int {
 
 inline constexpr int kSkinTileCount = 8;
 
+// On the screen every corner tile is a square of this side and every edge tile this thick,
+// whatever size the pictures are drawn at.
+inline constexpr int kSkinTileShownSize = 28;
+
 // Resource path of one frame tile, e.g. ":/assets/skin3.png".
 QString skinTilePath(SkinTile tile);
 

@@ -13,8 +13,8 @@ namespace {
 using assets::SkinTile;
 
 constexpr double kTile = kSkinTileSize;
-constexpr double kShownThickness = 28.0;  // frame thickness on screen
-constexpr int kSamplesPerAxis = 4;        // 16 samples per pixel smooth the ring
+constexpr double kShownThickness = assets::kSkinTileShownSize;
+constexpr int kSamplesPerAxis = 4;  // 16 samples per pixel smooth the ring
 
 // Where a point lies on the frame: how far in from the window's outer edge
 // (in on-screen pixels) and which way the frame faces outwards there.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "format/categories.h"
 #include "format/save_layout.h"
 
 namespace kolbenhub::bench {
@@ -46,8 +47,8 @@ void WriteRecord(Bytes& save, std::size_t offset, const Record& record) {
 // Levels and Junkman byte of a data set, varied a little from car to car.
 void WriteDataBlock(Bytes& save, int dataSet) {
     const auto block = static_cast<std::size_t>(lay::DatenStart(dataSet) - 1);
-    for (int category = 0; category < lay::kCategoryCount; ++category) {
-        save.at(block + static_cast<std::size_t>(lay::kLevelOffset[category])) =
+    for (int category = 0; category < kCategoryCount; ++category) {
+        save.at(block + static_cast<std::size_t>(kCategories[category].levelOffset)) =
             static_cast<std::uint8_t>((dataSet + category) % 4);
     }
     save.at(block + lay::kJunkmanOffset) = static_cast<std::uint8_t>(dataSet % 8);

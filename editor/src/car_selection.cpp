@@ -1,5 +1,7 @@
 #include "editor/car_selection.h"
 
+#include "format/categories.h"
+
 namespace kolbenhub {
 
 namespace {
@@ -35,7 +37,7 @@ void CarSelection::LockDuplicate() {
 }
 
 void CarSelection::ShowStoredLevels(const CarRow& row) {
-    for (int category = 0; category < layout::kCategoryCount; ++category) {
+    for (int category = 0; category < kCategoryCount; ++category) {
         LevelList& list = *controls_.cmbTuning[category];
         const std::size_t count = list.Count();
         if (count == 0) {

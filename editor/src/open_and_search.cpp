@@ -2,17 +2,10 @@
 
 #include <string>
 
+#include "editor/title.h"
 #include "format/car_search.h"
 
 namespace kolbenhub {
-
-namespace {
-
-std::string TitleWith(std::string_view bracketed) {
-    return std::string(kTitleText) + "[" + std::string(bracketed) + "]";
-}
-
-}  // namespace
 
 void OpenAndSearch::cmdOpen_Click() {
     const std::optional<ChosenFile> chosen = controls_.comDia.Choose();

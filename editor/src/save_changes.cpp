@@ -1,5 +1,6 @@
 #include "editor/save_changes.h"
 
+#include "format/categories.h"
 #include "rules/junkman.h"
 
 namespace kolbenhub {
@@ -29,8 +30,8 @@ std::optional<TuningBytes> SaveChanges::SelectedTuning() const {
     }
     TuningBytes bytes;
     bytes.datenStart = *datenStart;
-    std::array<bool, layout::kCategoryCount> junk{};
-    for (int category = 0; category < layout::kCategoryCount; ++category) {
+    std::array<bool, kCategoryCount> junk{};
+    for (int category = 0; category < kCategoryCount; ++category) {
         // A list without a selected entry (a car without level lists) keeps the stored byte.
         const std::optional<std::size_t> selected = controls_.cmbTuning[category]->Selected();
         const std::int64_t level = selected ? static_cast<std::int64_t>(*selected)

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "format/category.h"
+#include "format/categories.h"
+#include "rules/car_rules.h"
 #include "rules/junkman.h"
 #include "rules/level_table.h"
 
@@ -13,7 +14,7 @@ void TuningFrame::SetCombos(long long carIndex) {
         list->Clear();
     }
     if (const std::optional<GroupLists> lists = LevelGroupLists(carIndex)) {
-        for (int category = 0; category < layout::kCategoryCount; ++category) {
+        for (int category = 0; category < kCategoryCount; ++category) {
             for (const std::string_view name : LevelNames((*lists)[category])) {
                 controls_.cmbTuning[category]->Append(name);
             }
@@ -36,17 +37,18 @@ void TuningFrame::SetChkJunk(long long junkVal, long long carIndex) {
         junkVal = 0;
     }
     const JunkmanParts parts = DecodeJunkman(static_cast<std::uint8_t>(junkVal));
-    for (int category = 0; category < layout::kCategoryCount; ++category) {
+    for (int category = 0; category < kCategoryCount; ++category) {
         if (parts[category]) {
             controls_.chkJunk[category]->SetChecked(true);
         }
     }
-    switch (LockGroup(carIndex)) {
+    const std::optional<CarRules> rules = RulesOfCar(carIndex);
+    switch (rules ? rules->lock : JunkmanLock::None) {
         case JunkmanLock::TurboOnly:
             Lock(Turbo);
             break;
         case JunkmanLock::AllParts:
-            for (int category = 0; category < layout::kCategoryCount; ++category) {
+            for (int category = 0; category < kCategoryCount; ++category) {
                 Lock(category);
             }
             break;

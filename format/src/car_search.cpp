@@ -5,6 +5,7 @@
 #include <numeric>
 #include <string>
 
+#include "format/categories.h"
 #include "format/save_layout.h"
 
 namespace kolbenhub {
@@ -104,8 +105,9 @@ bool FillRow(CarRow& row, const std::string& name, std::size_t slot, std::uint32
     if (block + layout::kJunkmanOffset > static_cast<std::int64_t>(save.size())) {
         return false;
     }
-    for (int category = 0; category < layout::kCategoryCount; ++category) {
-        row[LevelColumn(category)] = Decimal(ByteAt(save, block + layout::kLevelOffset[category]));
+    for (int category = 0; category < kCategoryCount; ++category) {
+        row[LevelColumn(category)] =
+            Decimal(ByteAt(save, block + kCategories[category].levelOffset));
     }
     row[Column::DatenStart] = Decimal(static_cast<std::uint64_t>(block));
     row[Column::Junkman] = Decimal(ByteAt(save, block + layout::kJunkmanOffset));

@@ -1,6 +1,7 @@
 #include "format/save_writer.h"
 
 #include "format/backup.h"
+#include "format/categories.h"
 #include "format/patch_file.h"
 #include "format/save_file.h"
 
@@ -8,10 +9,10 @@ namespace kolbenhub {
 
 namespace {
 
-std::array<BytePatch, layout::kCategoryCount + 1> Patches(const TuningBytes& bytes) {
-    std::array<BytePatch, layout::kCategoryCount + 1> patches{};
-    for (int category = 0; category < layout::kCategoryCount; ++category) {
-        patches[category] = {bytes.datenStart + layout::kLevelOffset[category],
+std::array<BytePatch, kCategoryCount + 1> Patches(const TuningBytes& bytes) {
+    std::array<BytePatch, kCategoryCount + 1> patches{};
+    for (int category = 0; category < kCategoryCount; ++category) {
+        patches[category] = {bytes.datenStart + kCategories[category].levelOffset,
                              bytes.levels[category]};
     }
     patches.back() = {bytes.datenStart + layout::kJunkmanOffset, bytes.junkman};

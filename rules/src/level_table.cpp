@@ -1,6 +1,6 @@
 #include "rules/level_table.h"
 
-#include <algorithm>
+#include "rules/car_rules.h"
 
 namespace kolbenhub {
 
@@ -24,13 +24,6 @@ constexpr std::array<GroupLists, 6> kGroupLists = {{
     {L1, L1, L1, L1, L1, L1, L1},
 }};
 
-// The level group (1 to 6) of each car index from 1 to 50, in the car list's order.
-constexpr std::array<int, 50> kGroupOfCar = {1, 2, 2, 2, 2, 3, 3, 2, 4, 1,   // 1 to 10
-                                             2, 3, 4, 2, 1, 1, 2, 1, 2, 4,   // 11 to 20
-                                             2, 1, 1, 3, 1, 4, 1, 2, 1, 2,   // 21 to 30
-                                             2, 1, 5, 5, 5, 6, 6, 6, 5, 3,   // 31 to 40
-                                             5, 1, 1, 6, 6, 6, 6, 6, 6, 5};  // 41 to 50
-
 }  // namespace
 
 std::span<const std::string_view> LevelNames(LevelListKind kind) {
@@ -50,10 +43,11 @@ std::span<const std::string_view> LevelNames(LevelListKind kind) {
 }
 
 std::optional<GroupLists> LevelGroupLists(long long carIndex) {
-    if (carIndex < 1 || carIndex > static_cast<long long>(kGroupOfCar.size())) {
+    const std::optional<CarRules> rules = RulesOfCar(carIndex);
+    if (!rules) {
         return std::nullopt;
     }
-    return kGroupLists[kGroupOfCar[static_cast<std::size_t>(carIndex - 1)] - 1];
+    return kGroupLists[static_cast<std::size_t>(rules->levelGroup - 1)];
 }
 
 }  // namespace kolbenhub

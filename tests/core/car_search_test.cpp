@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "format/categories.h"
 #include "support/printers.h"
 #include "support/save_builder.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 using test::KeyBytes;
 using test::SaveBuilder;
-using Levels = std::array<std::string, layout::kCategoryCount>;
+using Levels = std::array<std::string, kCategoryCount>;
 using Rows = std::vector<CarRow>;
 
 constexpr std::uint8_t kCareer = layout::kFilterCareerCars;
@@ -35,7 +36,7 @@ CarRow Row(std::string name, std::string slot, std::string position, std::string
     row[Column::Slot] = std::move(slot);
     row[Column::Position] = std::move(position);
     row[Column::Datensatz] = std::move(dataSet);
-    for (int category = 0; category < layout::kCategoryCount; ++category) {
+    for (int category = 0; category < kCategoryCount; ++category) {
         row[LevelColumn(category)] = levels[category];
     }
     row[Column::DatenStart] = std::move(datenStart);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "format/categories.h"
 #include "support/expected_messages.h"
 #include "support/listed_cars.h"
 #include "support/printers.h"
@@ -64,10 +65,10 @@ struct Window {
     std::string frameText;
     bool frameEnabled;
     bool saveEnabled;
-    std::array<std::vector<std::string>, layout::kCategoryCount> entries;
+    std::array<std::vector<std::string>, kCategoryCount> entries;
     Selection levels;
-    std::array<bool, layout::kCategoryCount> checked;
-    std::array<bool, layout::kCategoryCount> enabled;
+    std::array<bool, kCategoryCount> checked;
+    std::array<bool, kCategoryCount> enabled;
     std::size_t messages;
     std::size_t selectedRowIndex;
 
@@ -82,7 +83,7 @@ Window Look(const test::Editor& editor) {
     window.frameEnabled = editor.frame2.enabled;
     window.saveEnabled = editor.cmdSave.enabled;
     window.levels = SelectedLevels(editor);
-    for (int category = 0; category < layout::kCategoryCount; ++category) {
+    for (int category = 0; category < kCategoryCount; ++category) {
         window.entries[category] = editor.levels[category].entries;
         window.checked[category] = editor.boxes[category].checked;
         window.enabled[category] = editor.boxes[category].enabled;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editor/messages.h"
+#include "format/categories.h"
 #include "format/save_layout.h"
 #include "format/save_writer.h"
 #include "support/file_bytes.h"
@@ -48,8 +49,8 @@ TEST(FullDiskTest, WriteThatRunsOutOfSpaceKeepsTheBackupWhole) {
     const std::vector<std::uint8_t> after = test::ReadFile(save);
     ASSERT_EQ(after.size(), layout::kSaveSize);
     std::vector<std::size_t> allowed;
-    for (const int offset : layout::kLevelOffset) {
-        allowed.push_back(static_cast<std::size_t>(bytes.datenStart + offset - 1));
+    for (const CategoryFacts& category : kCategories) {
+        allowed.push_back(static_cast<std::size_t>(bytes.datenStart + category.levelOffset - 1));
     }
     allowed.push_back(static_cast<std::size_t>(bytes.datenStart + layout::kJunkmanOffset - 1));
     for (const std::size_t changed : test::DifferingOffsets(zeros, after)) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "format/categories.h"
 #include "rules/junkman.h"
 #include "support/editor.h"
 #include "support/expected_messages.h"
@@ -15,7 +16,7 @@
 namespace kolbenhub {
 namespace {
 
-using Flags = std::array<bool, layout::kCategoryCount>;  // Motor first
+using Flags = std::array<bool, kCategoryCount>;  // Motor first
 
 constexpr Flags kAll{true, true, true, true, true, true, true};
 constexpr Flags kNone{};

@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "format/categories.h"
 #include "support/editor.h"
 
 namespace kolbenhub {
 namespace {
 
 using Entries = std::vector<std::string>;
-using AllLists = std::array<Entries, layout::kCategoryCount>;  // Motor first
+using AllLists = std::array<Entries, kCategoryCount>;  // Motor first
 
 const Entries kL5{"Serie", "Race", "Pro", "Super Pro", "Ultimate [max]"};
 const Entries kL4{"Serie", "Pro", "Super Pro", "Ultimate [max]"};
@@ -23,7 +24,7 @@ const Entries kEmpty{};
 
 AllLists ListsShown(test::Editor& editor) {
     AllLists lists;
-    for (int category = 0; category < layout::kCategoryCount; ++category) {
+    for (int category = 0; category < kCategoryCount; ++category) {
         lists[category] = editor.levels[category].entries;
     }
     return lists;

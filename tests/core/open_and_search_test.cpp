@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/version.h"
 #include "support/editor.h"
 #include "support/expected_messages.h"
 #include "support/file_bytes.h"
@@ -20,7 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::SaveBuilder;
-using test::TitleFor;
 
 const test::KeyBytes kAlphaKey{0x11};
 const test::KeyBytes kBetaKey{0x22};
@@ -65,7 +65,7 @@ protected:
 TEST_F(OpenTest, ListsTheCarsAndShowsTheFileInTheTitle) {
     const fs::path path = Write("Spiel01", TwoCars());
     editor.Open(path, "Spiel01");
-    EXPECT_EQ(editor.title.text, "NFSMW Kolbenhub 1.3 [Spiel01]");
+    EXPECT_EQ(editor.title.text, "NFSMW Kolbenhub " + std::string(kVersion) + " [Spiel01]");
     ASSERT_EQ(editor.list.rows.size(), 1u);
     EXPECT_EQ(editor.list.rows[0].cells,
               (std::array<std::string, kColumnCount>{"Alpha", "001", "01000", "1", "1", "2", "1",
@@ -85,7 +85,7 @@ TEST_F(OpenTest, AnyFileOfTheRightSizeOpens) {
         save.Byte(position, 0xFF);
     }
     editor.Open(Write("Fremd", save), "Fremd");
-    EXPECT_EQ(editor.title.text, TitleFor("Fremd"));
+    EXPECT_EQ(editor.title.text, TitleWith("Fremd"));
     EXPECT_TRUE(editor.list.rows.empty());
     EXPECT_FALSE(editor.frame2.enabled);
     EXPECT_TRUE(editor.messages.shown.empty());
@@ -118,7 +118,7 @@ TEST_P(FailedOpenTest, LeavesNoSaveGameLoaded) {
     const std::vector<Message> expected =
         c.message ? std::vector<Message>{*c.message} : std::vector<Message>{};
     EXPECT_EQ(editor.messages.shown, expected);
-    EXPECT_EQ(editor.title.text, TitleFor(c.titleKeepsTheFile ? "Kaputt" : kNoSaveGameLoaded));
+    EXPECT_EQ(editor.title.text, TitleWith(c.titleKeepsTheFile ? "Kaputt" : kNoSaveGameLoaded));
     EXPECT_EQ(editor.list.rows, Placeholder());
     EXPECT_FALSE(editor.cmdSave.enabled);
     EXPECT_TRUE(editor.state.SaveBuffer.empty());
@@ -169,7 +169,7 @@ TEST_F(OpenTest, UnreadableFileLeavesNoSaveGameLoadedWithoutMessage) {
     }
     editor.Open(path, "Gesperrt");
     EXPECT_TRUE(editor.messages.shown.empty());
-    EXPECT_EQ(editor.title.text, TitleFor(kNoSaveGameLoaded));
+    EXPECT_EQ(editor.title.text, TitleWith(kNoSaveGameLoaded));
     EXPECT_EQ(editor.list.rows, Placeholder());
     EXPECT_FALSE(editor.cmdSave.enabled);
     EXPECT_TRUE(editor.state.SaveBuffer.empty());
@@ -194,7 +194,7 @@ TEST_F(OpenTest, CancellingTheDialogChangesNothing) {
 TEST_F(OpenTest, SecondSaveGameLeavesTheSaveButtonDisabled) {
     OpenAndClick();
     editor.Open(Write("Zweiter", TwoCars()), "Zweiter");
-    EXPECT_EQ(editor.title.text, TitleFor("Zweiter"));
+    EXPECT_EQ(editor.title.text, TitleWith("Zweiter"));
     EXPECT_EQ(editor.list.rows.size(), 1u);
     EXPECT_FALSE(editor.cmdSave.enabled);
     EXPECT_FALSE(editor.list.selected.has_value());
@@ -214,7 +214,7 @@ TEST_F(OpenTest, FilterOptionsRepeatTheSearchOverTheSameSaveGame) {
     ASSERT_EQ(editor.list.rows.size(), 1u);
     EXPECT_EQ(editor.list.rows[0][Column::Wagen], "Alpha");
     EXPECT_EQ(editor.state.SaveBuffer, TwoCars().Bytes());
-    EXPECT_EQ(editor.title.text, TitleFor("Erster"));
+    EXPECT_EQ(editor.title.text, TitleWith("Erster"));
     EXPECT_EQ(editor.dialog.shown, 1);
     EXPECT_TRUE(editor.messages.shown.empty());
 }
@@ -235,7 +235,7 @@ TEST_F(OpenTest, FilterOptionWithoutSaveGameEmptiesTheList) {
     EXPECT_TRUE(editor.list.rows.empty());
     EXPECT_FALSE(editor.frame2.enabled);
     EXPECT_TRUE(editor.messages.shown.empty());
-    EXPECT_EQ(editor.title.text, TitleFor(kNoSaveGameLoaded));
+    EXPECT_EQ(editor.title.text, TitleWith(kNoSaveGameLoaded));
 }
 
 TEST_F(OpenTest, FilterOptionAfterARefusedFileListsNoCars) {
@@ -252,7 +252,7 @@ TEST_F(OpenTest, SearchFailureByFilterOptionLeavesNoSaveGameLoaded) {
     ASSERT_EQ(editor.list.rows.size(), 1u);
     editor.ChooseMyCars();
     EXPECT_TRUE(editor.messages.shown.empty());
-    EXPECT_EQ(editor.title.text, TitleFor(kNoSaveGameLoaded));
+    EXPECT_EQ(editor.title.text, TitleWith(kNoSaveGameLoaded));
     EXPECT_EQ(editor.list.rows, Placeholder());
     EXPECT_FALSE(editor.cmdSave.enabled);
     EXPECT_TRUE(editor.state.SaveBuffer.empty());

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "format/categories.h"
 #include "support/car_tables.h"
 #include "support/expected_messages.h"
 #include "support/file_bytes.h"
@@ -18,11 +19,11 @@ namespace {
 using test::LevelBytes;
 using test::ReadFile;
 using test::SaveBuilder;
-using Parts = std::array<bool, layout::kCategoryCount>;  // Motor first
+using Parts = std::array<bool, kCategoryCount>;  // Motor first
 
 // File offsets of the level bytes of data set 1, Motor first, and of its Junkman byte.
-constexpr std::array<std::size_t, layout::kCategoryCount> kDataSet1Levels = {
-    28197, 28193, 28189, 28205, 28181, 28185, 28201};
+constexpr std::array<std::size_t, kCategoryCount> kDataSet1Levels = {28197, 28193, 28189, 28205,
+                                                                     28181, 28185, 28201};
 constexpr std::size_t kDataSet1Junkman = 28209;
 
 struct TuningCase {
@@ -38,16 +39,16 @@ class WriteTuningTest : public test::SaveGameOnDisk,
 TEST_P(WriteTuningTest, WritesTheEightBytesAfterABackup) {
     const TuningCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(OpenAndClick());
-    for (int category = 0; category < layout::kCategoryCount; ++category) {
+    for (int category = 0; category < kCategoryCount; ++category) {
         editor.ChooseLevel(static_cast<Category>(category), c.levels[category]);
     }
-    for (int category = 0; category < layout::kCategoryCount; ++category) {
+    for (int category = 0; category < kCategoryCount; ++category) {
         editor.SetBox(static_cast<Category>(category), c.parts[category]);
     }
     editor.Save();
 
     SaveBytes expected = original;
-    for (int category = 0; category < layout::kCategoryCount; ++category) {
+    for (int category = 0; category < kCategoryCount; ++category) {
         expected[kDataSet1Levels[category]] = c.levels[category];
     }
     expected[kDataSet1Junkman] = c.junkman;
@@ -85,7 +86,7 @@ protected:
     }
     std::size_t LevelOffset(int dataSet, Category category) const {
         return static_cast<std::size_t>(layout::DatenStart(dataSet) +
-                                        layout::kLevelOffset[category] - 1);
+                                        kCategories[category].levelOffset - 1);
     }
 };
 
@@ -101,7 +102,7 @@ TEST_F(SaveChangesTest, ReloadsAndSelectsTheSavedRowAgain) {
     EXPECT_FALSE(editor.cmdSave.enabled);
     EXPECT_EQ(editor.Levels(Motor).selected, std::optional<std::size_t>{4});
     EXPECT_EQ(editor.frame2.text, "Wagen 3");
-    EXPECT_EQ(editor.title.text, test::TitleFor("Spiel01"));
+    EXPECT_EQ(editor.title.text, TitleWith("Spiel01"));
 }
 
 TEST_F(SaveChangesTest, TwoSavesMakeTwoBackups) {

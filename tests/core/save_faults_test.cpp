@@ -103,7 +103,7 @@ TEST_F(SaveFaultTest, SearchFailureOnTheReloadLeavesNoSaveGameLoaded) {
     };
     editor.Save();
     EXPECT_EQ(editor.messages.shown, std::vector<Message>{test::expected::Saved(Backup(1))});
-    EXPECT_EQ(editor.title.text, test::TitleFor(kNoSaveGameLoaded));
+    EXPECT_EQ(editor.title.text, TitleWith(kNoSaveGameLoaded));
     EXPECT_EQ(editor.list.rows, std::vector<CarRow>{CarRow::Placeholder()});
     EXPECT_TRUE(editor.state.SaveBuffer.empty());
     EXPECT_FALSE(editor.cmdSave.enabled);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "format/categories.h"
 #include "support/expected_messages.h"
 #include "support/listed_cars.h"
 #include "support/printers.h"
@@ -69,7 +70,7 @@ TEST_F(StoredValuesTest, CarOutsideEveryGroupKeepsEmptyListsWithoutMessage) {
     editor.ClickRow(0);
     EXPECT_TRUE(editor.messages.shown.empty());
     EXPECT_EQ(SelectedLevels(editor), Selection{});
-    for (int category = 0; category < layout::kCategoryCount; ++category) {
+    for (int category = 0; category < kCategoryCount; ++category) {
         EXPECT_TRUE(editor.levels[category].entries.empty());
         EXPECT_TRUE(editor.boxes[category].checked);
         EXPECT_TRUE(editor.boxes[category].enabled);
@@ -85,7 +86,7 @@ struct JunkClickCase {
     LevelBytes stored;
     std::uint8_t junkman;
     std::vector<Message> messages;
-    std::array<bool, layout::kCategoryCount> checked;
+    std::array<bool, kCategoryCount> checked;
 };
 
 class StoredJunkmanTest : public StoredValuesTest,
@@ -96,8 +97,9 @@ TEST_P(StoredJunkmanTest, ClickChecksTheStoredPartsLikeAChoiceOfThePlayer) {
     ASSERT_NO_FATAL_FAILURE(Show({{c.carIndex, 1, c.stored, c.junkman}}));
     editor.ClickRow(0);
     EXPECT_EQ(editor.messages.shown, c.messages);
-    for (int category = 0; category < layout::kCategoryCount; ++category) {
-        EXPECT_EQ(editor.boxes[category].checked, c.checked[category]) << kCategoryNames[category];
+    for (int category = 0; category < kCategoryCount; ++category) {
+        EXPECT_EQ(editor.boxes[category].checked, c.checked[category])
+            << kCategories[category].name;
     }
 }
 

@@ -48,7 +48,7 @@ TEST_P(AttributedSaveGameTest, Opens) {
     test::WriteFile(path, original);
     ASSERT_NO_FATAL_FAILURE(Mark(path, GetParam().attributes));
     editor.Open(path, "Spiel01");
-    EXPECT_EQ(editor.title.text, test::TitleFor("Spiel01"));
+    EXPECT_EQ(editor.title.text, TitleWith("Spiel01"));
     EXPECT_EQ(editor.list.rows.size(), 2u);
     EXPECT_TRUE(editor.messages.shown.empty());
     EXPECT_EQ(editor.state.SaveBuffer, original);

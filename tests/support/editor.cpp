@@ -1,13 +1,15 @@
 #include "support/editor.h"
 
+#include "editor/start_state.h"
+#include "format/categories.h"
+
 namespace kolbenhub::test {
 
 namespace {
 
 template <typename Fake, typename Interface>
-std::array<Interface*, layout::kCategoryCount> Pointers(
-    std::array<Fake, layout::kCategoryCount>& fakes) {
-    std::array<Interface*, layout::kCategoryCount> pointers{};
+std::array<Interface*, kCategoryCount> Pointers(std::array<Fake, kCategoryCount>& fakes) {
+    std::array<Interface*, kCategoryCount> pointers{};
     for (std::size_t i = 0; i < fakes.size(); ++i) {
         pointers[i] = &fakes[i];
     }
@@ -15,10 +17,6 @@ std::array<Interface*, layout::kCategoryCount> Pointers(
 }
 
 }  // namespace
-
-std::string TitleFor(std::string_view bracketed) {
-    return std::string(kTitleText) + "[" + std::string(bracketed) + "]";
-}
 
 Editor::Editor(CarTable carTable)
     : cars(std::move(carTable)),
@@ -32,11 +30,7 @@ Editor::Editor(CarTable carTable)
                messages,
                dialog},
       handlers(cars, state, controls) {
-    title.text = TitleFor(kNoSaveGameLoaded);
-    list.rows = {CarRow::Placeholder()};
-    frame2.enabled = !cars.empty();
-    frame2.text = kStartCaption;
-    cmdSave.enabled = false;
+    ShowStartState(controls, cars);
 }
 
 void Editor::Open(const std::filesystem::path& path, const std::string& fileTitle) {

@@ -10,13 +10,12 @@
 
 #include "editor/editor_handlers.h"
 #include "editor/form.h"
+#include "editor/title.h"
 #include "format/car_table.h"
-#include "format/category.h"
+#include "format/categories.h"
 #include "support/fake_controls.h"
 
 namespace kolbenhub::test {
-
-inline constexpr std::string_view kStartCaption = "Tuning";
 
 class Editor {
 public:
@@ -50,12 +49,10 @@ public:
     FakeControl frame2;
     FakeControl cmdSave;
     FakeFilterOptions options;
-    std::array<FakeLevelList, layout::kCategoryCount> levels;
-    std::array<FakeCheckBox, layout::kCategoryCount> boxes;
+    std::array<FakeLevelList, kCategoryCount> levels;
+    std::array<FakeCheckBox, kCategoryCount> boxes;
     FormControls controls;
     EditorHandlers handlers;
 };
-
-std::string TitleFor(std::string_view bracketed);
 
 }  // namespace kolbenhub::test

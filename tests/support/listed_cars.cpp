@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "format/categories.h"
 #include "support/car_tables.h"
 
 namespace kolbenhub::test {
@@ -27,7 +28,7 @@ SaveBytes SaveHolding(const std::vector<StoredCar>& cars) {
 
 Selection SelectedLevels(const Editor& editor) {
     Selection selection;
-    for (int category = 0; category < layout::kCategoryCount; ++category) {
+    for (int category = 0; category < kCategoryCount; ++category) {
         selection[category] = editor.levels[category].selected;
     }
     return selection;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "format/categories.h"
 #include "support/editor.h"
 #include "support/save_builder.h"
 
@@ -22,7 +23,7 @@ struct StoredCar {
     std::uint8_t junkman;
 };
 
-using Selection = std::array<std::optional<std::size_t>, layout::kCategoryCount>;
+using Selection = std::array<std::optional<std::size_t>, kCategoryCount>;
 
 // The selected entry of each level list, Motor first.
 Selection SelectedLevels(const Editor& editor);

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "format/categories.h"
 #include "format/save_layout.h"
 
 namespace kolbenhub::test {
@@ -59,9 +60,9 @@ std::optional<CarRow> RowAt(const SaveBytes& save, const std::string& name, std:
             return std::nullopt;
         }
         row[Column::DatenStart] = std::to_string(start);
-        for (int category = 0; category < layout::kCategoryCount; ++category) {
+        for (int category = 0; category < kCategoryCount; ++category) {
             row[LevelColumn(category)] =
-                std::to_string(At(save, start + layout::kLevelOffset[category]));
+                std::to_string(At(save, start + kCategories[category].levelOffset));
         }
         row[Column::Junkman] = std::to_string(At(save, start + layout::kJunkmanOffset));
     }

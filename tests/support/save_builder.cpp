@@ -1,5 +1,7 @@
 #include "support/save_builder.h"
 
+#include "format/categories.h"
+
 namespace kolbenhub::test {
 
 SaveBuilder::SaveBuilder() : bytes_(layout::kSaveSize, 0) {}
@@ -22,8 +24,8 @@ SaveBuilder& SaveBuilder::Record(std::int64_t position, const KeyBytes& key, std
 }
 
 SaveBuilder& SaveBuilder::Levels(int dataSet, const LevelBytes& levels) {
-    for (int category = 0; category < layout::kCategoryCount; ++category) {
-        Byte(layout::DatenStart(dataSet) + layout::kLevelOffset[category], levels[category]);
+    for (int category = 0; category < kCategoryCount; ++category) {
+        Byte(layout::DatenStart(dataSet) + kCategories[category].levelOffset, levels[category]);
     }
     return *this;
 }

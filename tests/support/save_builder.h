@@ -12,13 +12,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "format/categories.h"
 #include "format/save_file.h"
 #include "format/save_layout.h"
 
 namespace kolbenhub::test {
 
 using KeyBytes = std::vector<std::uint8_t>;
-using LevelBytes = std::array<std::uint8_t, layout::kCategoryCount>;  // category 0 first
+using LevelBytes = std::array<std::uint8_t, kCategoryCount>;  // category 0 first
 
 class SaveBuilder {
 public:

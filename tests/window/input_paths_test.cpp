@@ -10,6 +10,7 @@
 #include <QTreeView>
 #include <algorithm>
 
+#include "format/categories.h"
 #include "format/save_layout.h"
 #include "support/file_bytes.h"
 #include "support/printers.h"
@@ -73,7 +74,7 @@ TEST_F(InputPaths, ArrowKeysShowTheCarTheyReachAndSavingWritesThatCar) {
     ChooseLevel(0, 0);
     Save();
     const auto motorOfRow3 =
-        static_cast<std::size_t>(layout::DatenStart(3) - 1 + layout::kLevelOffset[0]);
+        static_cast<std::size_t>(layout::DatenStart(3) - 1 + kCategories[0].levelOffset);
     EXPECT_EQ(DifferingOffsets(before, ReadFile(path)), std::vector<std::size_t>{motorOfRow3});
 }
 

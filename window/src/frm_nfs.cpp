@@ -10,10 +10,12 @@
 #include <QRadioButton>
 #include <QTreeView>
 
+#include "asset_paths.h"
 #include "editor/car_list_loading.h"
 #include "editor/editor_handlers.h"
+#include "editor/start_state.h"
 #include "format/car_list_file.h"
-#include "format/category.h"
+#include "format/categories.h"
 #include "window/car_list_input.h"
 #include "window/chrome.h"
 #include "window/control_adapters.h"
@@ -27,8 +29,8 @@ namespace fl = form_layout;
 
 struct FrmNfs::Editor {
     Editor(QTreeView& list, LabelPair& titlePair, QGroupBox& frame2Box, QPushButton& saveButton,
-           QRadioButton& optMY, const std::array<QComboBox*, layout::kCategoryCount>& combos,
-           const std::array<QCheckBox*, layout::kCategoryCount>& boxes, Services services)
+           QRadioButton& optMY, const std::array<QComboBox*, kCategoryCount>& combos,
+           const std::array<QCheckBox*, kCategoryCount>& boxes, Services services)
         : input(ShowModel(list, model)),
           carList(list, model, input),
           title(titlePair),
@@ -55,18 +57,18 @@ struct FrmNfs::Editor {
     }
 
     template <typename Adapter, typename Widget>
-    static std::array<Adapter, layout::kCategoryCount> Wrap(
-        const std::array<Widget*, layout::kCategoryCount>& widgets) {
+    static std::array<Adapter, kCategoryCount> Wrap(
+        const std::array<Widget*, kCategoryCount>& widgets) {
         return [&]<std::size_t... i>(std::index_sequence<i...>) {
-            return std::array<Adapter, layout::kCategoryCount>{Adapter(*widgets[i])...};
+            return std::array<Adapter, kCategoryCount>{Adapter(*widgets[i])...};
         }
-        (std::make_index_sequence<layout::kCategoryCount>());
+        (std::make_index_sequence<kCategoryCount>());
     }
 
     template <typename Interface, typename Adapter>
-    static std::array<Interface*, layout::kCategoryCount> AsInterfaces(
-        std::array<Adapter, layout::kCategoryCount>& adapters) {
-        std::array<Interface*, layout::kCategoryCount> pointers{};
+    static std::array<Interface*, kCategoryCount> AsInterfaces(
+        std::array<Adapter, kCategoryCount>& adapters) {
+        std::array<Interface*, kCategoryCount> pointers{};
         for (std::size_t i = 0; i < adapters.size(); ++i) {
             pointers[i] = &adapters[i];
         }
@@ -82,8 +84,8 @@ struct FrmNfs::Editor {
     FrameControl frame2;
     ButtonControl cmdSave;
     OptionFilter options;
-    std::array<ComboLevelList, layout::kCategoryCount> levels;
-    std::array<JunkCheckBox, layout::kCategoryCount> junk;
+    std::array<ComboLevelList, kCategoryCount> levels;
+    std::array<JunkCheckBox, kCategoryCount> junk;
     FormControls controls;
     EditorHandlers handlers;
 };
@@ -108,8 +110,8 @@ FrmNfs::FrmNfs(Services services, std::filesystem::path programFolder)
     setObjectName(QStringLiteral("frmNFS"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(fl::kCaption);
-    QIcon icon(QStringLiteral(":/assets/icon32.png"));
-    icon.addFile(QStringLiteral(":/assets/icon16.png"));
+    QIcon icon(QString::fromLatin1(assets::kIcon32));
+    icon.addFile(QString::fromLatin1(assets::kIcon16));
     setWindowIcon(icon);
     setFont(fl::Arial(fl::kWindowFont));
     resize(fl::kStartSize);
@@ -133,7 +135,7 @@ void FrmNfs::CreateControls() {
     CreateChrome();
     Image1_ = Make<QLabel>(this, QStringLiteral("Image1"));
     Image1_->setGeometry(fl::kLogo);
-    Image1_->setPixmap(QPixmap(QStringLiteral(":/assets/logo.png")));
+    Image1_->setPixmap(QPixmap(QString::fromLatin1(assets::kLogo)));
 
     lblInfo_ = Make<QLabel>(this, QStringLiteral("lblInfo"));
     lblInfo_->setGeometry(fl::kInfo);
@@ -174,7 +176,7 @@ void FrmNfs::CreateCarFrame() {
     lvCars_->setSelectionBehavior(QAbstractItemView::SelectRows);
     // The backdrop is as large as the list, so the brush never repeats it.
     QPalette listPalette = lvCars_->palette();
-    listPalette.setBrush(QPalette::Base, QPixmap(QStringLiteral(":/assets/list_background.png")));
+    listPalette.setBrush(QPalette::Base, QPixmap(QString::fromLatin1(assets::kListBackground)));
     lvCars_->setPalette(listPalette);
 
     optBuyed_ = Make<QRadioButton>(Frame1_, QStringLiteral("optBuyed"),
@@ -187,13 +189,12 @@ void FrmNfs::CreateCarFrame() {
 }
 
 void FrmNfs::CreateTuningFrame() {
-    Frame2_ = Make<QGroupBox>(this, QStringLiteral("Frame2"), QStringLiteral("Kein Wagen gewählt"));
+    Frame2_ = Make<QGroupBox>(this, QStringLiteral("Frame2"));
     Frame2_->setGeometry(fl::kFrame2);
     Frame2_->setFont(fl::Arial(fl::kBoldFont));
-    Frame2_->setEnabled(false);
 
-    for (int i = 0; i < layout::kCategoryCount; ++i) {
-        const std::string_view name = kCategoryNames[static_cast<std::size_t>(i)];
+    for (int i = 0; i < kCategoryCount; ++i) {
+        const std::string_view name = kCategories[static_cast<std::size_t>(i)].name;
         auto* label = Make<QLabel>(Frame2_, Indexed("Label", i + 2), ToQString(name));
         label->adjustSize();
         label->setGeometry(fl::kCategoryLabel.x(), fl::kCategoryLabel.y() + fl::kRowPitch * i,
@@ -208,14 +209,13 @@ void FrmNfs::CreateTuningFrame() {
     cmdSave_ = Make<QPushButton>(Frame2_, QStringLiteral("cmdSave"),
                                  QStringLiteral("Änderungen speichern"));
     cmdSave_->setGeometry(fl::kSaveButton);
-    cmdSave_->setEnabled(false);
 
     // The keyboard goes through the car frame first, then category by category.
     QWidget::setTabOrder(cmdOpen_, lvCars_);
     QWidget::setTabOrder(lvCars_, optBuyed_);
     QWidget::setTabOrder(optBuyed_, optMY_);
     QWidget* previous = optMY_;
-    for (int i = 0; i < layout::kCategoryCount; ++i) {
+    for (int i = 0; i < kCategoryCount; ++i) {
         QWidget::setTabOrder(previous, cmbTuning_[i]);
         QWidget::setTabOrder(cmbTuning_[i], chkJunk_[i]);
         previous = chkJunk_[i];
@@ -224,9 +224,9 @@ void FrmNfs::CreateTuningFrame() {
 }
 
 void FrmNfs::CreateChrome() {
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < assets::kSkinTileCount; ++i) {
         iSkin_[i] = Make<QLabel>(this, Indexed("iSkin", i));
-        iSkin_[i]->setPixmap(QPixmap(QStringLiteral(":/assets/skin%1.png").arg(i)));
+        iSkin_[i]->setPixmap(QPixmap(assets::skinTilePath(static_cast<assets::SkinTile>(i))));
         iSkin_[i]->setScaledContents(true);
     }
     const auto pair = [this](std::optional<LabelPair>& target, const char* name, auto make) {
@@ -265,7 +265,7 @@ void FrmNfs::ConnectHandlers() {
     connect(&e.input, &CarListInput::rowChosen, this, [&e](int row) {
         e.handlers.selection.lvCars_ItemClick(static_cast<std::size_t>(row));
     });
-    for (int i = 0; i < layout::kCategoryCount; ++i) {
+    for (int i = 0; i < kCategoryCount; ++i) {
         connect(cmbTuning_[i], &QComboBox::currentIndexChanged, this, [&e, i](int position) {
             if (position >= 0) {
                 e.handlers.frame.cmbTuning_Click(i);
@@ -294,7 +294,6 @@ bool FrmNfs::Form_Load() {
         glyphs->SetY(1, fl::kGlyphY + 1);
     }
     StackLabelPairs();
-    editor_->title.SetText(std::string(kTitleText) + "[" + std::string(kNoSaveGameLoaded) + "]");
     lblInfo_->setText(fl::kDisclaimer);
 
     std::optional<CarTable> cars = LadeWagenliste(programFolder_, services_.messages);
@@ -302,8 +301,7 @@ bool FrmNfs::Form_Load() {
         return false;
     }
     editor_->cars = std::move(*cars);
-    Frame2_->setEnabled(!editor_->cars.empty());
-    editor_->carList.SetRows({CarRow::Placeholder()});
+    ShowStartState(editor_->controls, editor_->cars);
     return true;
 }
 

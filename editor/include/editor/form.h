@@ -7,12 +7,11 @@
 #include <filesystem>
 
 #include "editor/form_controls.h"
+#include "format/categories.h"
 #include "format/save_file.h"
 #include "format/save_layout.h"
 
 namespace kolbenhub {
-
-inline constexpr std::string_view kTitleText = "NFSMW Kolbenhub 1.3 ";
 
 struct FormState {
     std::filesystem::path SavePath;    // the save game chosen last
@@ -26,8 +25,8 @@ struct FormControls {
     Control& frame2;
     Control& cmdSave;
     FilterOptions& options;
-    std::array<LevelList*, layout::kCategoryCount> cmbTuning;
-    std::array<CheckBox*, layout::kCategoryCount> chkJunk;
+    std::array<LevelList*, kCategoryCount> cmbTuning;
+    std::array<CheckBox*, kCategoryCount> chkJunk;
     MessageBoxes& messages;
     OpenFileDialog& comDia;
 };

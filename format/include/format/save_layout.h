@@ -35,16 +35,9 @@ constexpr std::int64_t DatenStart(int dataSet) {
     return kFirstBlockPosition + kBlockSize * (dataSet - 1);
 }
 
-// The seven tuning categories, in the order the whole program uses.
-inline constexpr int kCategoryCount = 7;
-
-// Offset inside the data block of each category's level byte, category 0 first.
-inline constexpr std::array<int, kCategoryCount> kLevelOffset = {304, 300, 296, 312, 288, 292, 308};
-
-// The Junkman byte follows the level bytes; bit k marks the part of the category whose level
-// byte lies at offset 288 + 4 k. A set bit 7 makes the byte invalid.
+// The Junkman byte follows the level bytes (see categories.h for where each lies). A set bit 7
+// makes it invalid.
 inline constexpr int kJunkmanOffset = 316;
-inline constexpr std::array<std::uint8_t, kCategoryCount> kJunkmanWeight = {16, 8, 4, 64, 1, 2, 32};
 inline constexpr std::uint8_t kJunkmanMax = 127;
 
 }  // namespace kolbenhub::layout

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "format/categories.h"
 #include "format/save_layout.h"
 
 namespace kolbenhub {
@@ -13,7 +14,7 @@ namespace kolbenhub {
 // The eight bytes of one car: its seven levels, category 0 first, and its Junkman byte.
 struct TuningBytes {
     std::int64_t datenStart = 0;
-    std::array<std::uint8_t, layout::kCategoryCount> levels{};
+    std::array<std::uint8_t, kCategoryCount> levels{};
     std::uint8_t junkman = 0;
 };
 

@@ -8,6 +8,7 @@
 #include <span>
 #include <string_view>
 
+#include "format/categories.h"
 #include "format/save_layout.h"
 
 namespace kolbenhub {
@@ -15,7 +16,7 @@ namespace kolbenhub {
 // The five lists a category can offer, named by their length.
 enum class LevelListKind { L1 = 1, L2, L3, L4, L5 };
 
-using GroupLists = std::array<LevelListKind, layout::kCategoryCount>;
+using GroupLists = std::array<LevelListKind, kCategoryCount>;
 
 // Appended to the last entry of every list.
 inline constexpr std::string_view kMaxMarker = " [max]";

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <array>
 
+#include "asset_paths.h"
 #include "window/label_pair.h"
 #include "window/link_opener.h"
 
@@ -14,7 +15,7 @@ namespace kolbenhub {
 // pointer moves reset them.
 struct ChromeParts {
     QWidget& window;
-    std::array<QLabel*, 8> iSkin;
+    std::array<QLabel*, assets::kSkinTileCount> iSkin;
     LabelPair& lbl3D;
     LabelPair& lbl3D_;
     LabelPair& lbl3DX;

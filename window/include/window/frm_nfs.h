@@ -8,7 +8,9 @@
 #include <memory>
 #include <optional>
 
+#include "asset_paths.h"
 #include "editor/form.h"
+#include "format/categories.h"
 #include "window/label_pair.h"
 
 class QCheckBox;
@@ -69,10 +71,10 @@ private:
     QRadioButton* optBuyed_ = nullptr;
     QRadioButton* optMY_ = nullptr;
     QPushButton* cmdOpen_ = nullptr;
-    std::array<QComboBox*, layout::kCategoryCount> cmbTuning_{};
-    std::array<QCheckBox*, layout::kCategoryCount> chkJunk_{};
+    std::array<QComboBox*, kCategoryCount> cmbTuning_{};
+    std::array<QCheckBox*, kCategoryCount> chkJunk_{};
     QPushButton* cmdSave_ = nullptr;
-    std::array<QLabel*, 8> iSkin_{};
+    std::array<QLabel*, assets::kSkinTileCount> iSkin_{};
     std::optional<LabelPair> lbl3D_;
     std::optional<LabelPair> lbl3DMinimise_;
     std::optional<LabelPair> lbl3DX_;

@@ -6,19 +6,20 @@
 #include <QRect>
 #include <QSize>
 
+#include "asset_paths.h"
+
 namespace kolbenhub {
 
 struct ChromeParts;
 
 namespace skin {
 
-// Every corner tile is a square of this side, every edge tile this thick.
-inline constexpr int kTileSize = 28;
+inline constexpr int kTileSize = assets::kSkinTileShownSize;
 // Diameter of the window's rounded corners, which is also two tiles side by side.
 inline constexpr int kCornerSize = 56;
 // The window never gets narrower or lower than three tiles.
 inline constexpr int kMinimumSide = 3 * kTileSize;
-inline constexpr int kTileCount = 8;
+inline constexpr int kTileCount = assets::kSkinTileCount;
 
 // The place of skin tile 0 to 7, numbered clockwise from the top edge, the top-left corner last.
 QRect TileRect(int tile, QSize client);

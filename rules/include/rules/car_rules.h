@@ -1,0 +1,20 @@
+#pragma once
+
+// What the game allows each of its cars, by the car's index in the car list: the level group
+// that decides its level lists, and the Junkman parts it cannot take. Cars from 51 on are
+// not the game's own and have neither.
+
+#include <optional>
+
+namespace kolbenhub {
+
+enum class JunkmanLock { None, TurboOnly, AllParts };
+
+struct CarRules {
+    int levelGroup;  // 1 to 6
+    JunkmanLock lock;
+};
+
+std::optional<CarRules> RulesOfCar(long long carIndex);
+
+}  // namespace kolbenhub
