@@ -17,7 +17,12 @@ namespace {
 
 std::vector<CarRow> LargestResult() {
     const CarTable cars(GeneratedCars(kMaxCars));
-    return FindCarRows(cars, DenseSave(cars), layout::kFilterCareerCars).value();
+    std::vector<CarRow> rows;
+    for (const CarRecord& record :
+         FindCarRecords(cars, DenseSave(cars), layout::kFilterCareerCars).value()) {
+        rows.push_back({std::string(cars.at(record.carIndex).name), record});
+    }
+    return rows;
 }
 
 void BM_FillCarList(benchmark::State& state) {

@@ -15,7 +15,7 @@ namespace {
 void RunSearch(benchmark::State& state, const CarTable& cars, const Bytes& save) {
     std::size_t rows = 0;
     for (auto _ : state) {
-        auto found = FindCarRows(cars, save, layout::kFilterCareerCars);
+        auto found = FindCarRecords(cars, save, layout::kFilterCareerCars);
         // The rows end in the car list, which frees the previous ones when it takes new ones:
         // list_bench counts that, so it stays out of the search's time.
         state.PauseTiming();

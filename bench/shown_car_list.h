@@ -6,7 +6,7 @@
 #include <QTreeView>
 #include <vector>
 
-#include "format/car_row.h"
+#include "editor/car_row.h"
 #include "window/car_list_model.h"
 
 namespace kolbenhub::bench {

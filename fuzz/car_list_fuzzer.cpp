@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
     // The list's own bytes as a save game: keys then stand where they are looked for.
-    (void)kolbenhub::FindCarRows(table, std::span(data, size),
-                                 kolbenhub::layout::kFilterCareerCars);
+    (void)kolbenhub::FindCarRecords(table, std::span(data, size),
+                                    kolbenhub::layout::kFilterCareerCars);
     return 0;
 }

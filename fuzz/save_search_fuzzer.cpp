@@ -26,8 +26,8 @@ SaveBytes PaddedToSaveSize(SaveBytes bytes) {
 
 void ExpectSameAsCarByCar(const std::vector<CarTableEntry>& cars, const SaveBytes& save,
                           std::uint8_t filter) {
-    const auto found = FindCarRows(CarTable(cars), save, filter);
-    if (found != test::ReferenceCarRows(cars, save, filter)) {
+    const auto found = FindCarRecords(CarTable(cars), save, filter);
+    if (found != test::ReferenceCarRecords(cars, save, filter)) {
         std::abort();
     }
 }
@@ -38,9 +38,13 @@ void ExpectOpeningListsTheSameRows(const std::vector<CarTableEntry>& cars, const
     test::WriteFile(path, save);
     test::Editor editor{CarTable(cars)};
     editor.Open(path, "Spielstand");
-    const auto expected = FindCarRows(editor.cars, save, layout::kFilterCareerCars);
+    const auto expected = FindCarRecords(editor.cars, save, layout::kFilterCareerCars);
+    std::vector<CarRecord> listed;
+    for (const CarRow& row : editor.list.rows) {
+        listed.push_back(row.record.value_or(CarRecord{}));
+    }
     const bool loaded = !editor.state.SaveBuffer.empty();
-    if (loaded != expected.has_value() || (loaded && editor.list.rows != *expected)) {
+    if (loaded != expected.has_value() || (loaded && listed != *expected)) {
         std::abort();
     }
 }

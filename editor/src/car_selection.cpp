@@ -12,20 +12,21 @@ constexpr std::string_view kLockedCaption = "Wagen zur Zeit gesperrt!";
 
 void CarSelection::lvCars_ItemClick(std::size_t rowIndex) {
     const CarRow& row = controls_.lvCars.Row(rowIndex);
-    if (!row.CarriesCar()) {
+    if (!row.record) {
         return;
     }
     state_.SelectedRowIndex = rowIndex + 1;
-    const long long carIndex = row.Number(Column::CarIndex).value_or(0);
+    const auto carIndex = static_cast<long long>(row.record->carIndex);
     frame_.SetCombos(carIndex);
-    if (row.Number(Column::Datensatz).value_or(0) >= layout::kFirstDuplicateDataSet) {
+    if (!row.record->block) {
         LockDuplicate();
         return;
     }
-    frame_.SetChkJunk(row.Number(Column::Junkman).value_or(0), carIndex);
+    const TuningBlock& block = *row.record->block;
+    frame_.SetChkJunk(block.junkman, carIndex);
     controls_.frame2.SetEnabled(true);
-    controls_.frame2.SetText(row[Column::Wagen]);
-    ShowStoredLevels(row);
+    controls_.frame2.SetText(row.name);
+    ShowStoredLevels(block);
     controls_.cmdSave.SetEnabled(true);
 }
 
@@ -36,14 +37,14 @@ void CarSelection::LockDuplicate() {
     controls_.cmdSave.SetEnabled(false);
 }
 
-void CarSelection::ShowStoredLevels(const CarRow& row) {
+void CarSelection::ShowStoredLevels(const TuningBlock& block) {
     for (int category = 0; category < kCategoryCount; ++category) {
         LevelList& list = *controls_.cmbTuning[category];
         const std::size_t count = list.Count();
         if (count == 0) {
             continue;  // a car of no level group: its stored byte is kept as it is
         }
-        auto level = static_cast<std::size_t>(row.Number(LevelColumn(category)).value_or(0));
+        std::size_t level = block.levels[category];
         if (level > count - 1) {
             controls_.messages.Inform(messages::InvalidLevel());
             level = count - 1;

@@ -56,12 +56,18 @@ OpenAndSearch::Outcome OpenAndSearch::LadeSpielstand() {
 bool OpenAndSearch::AutosSuchen() {
     const std::uint8_t filter =
         controls_.options.MyCarsSelected() ? layout::kFilterMyCars : layout::kFilterCareerCars;
-    std::optional<std::vector<CarRow>> rows = FindCarRows(cars_, state_.SaveBuffer, filter);
-    if (!rows) {
+    std::optional<std::vector<CarRecord>> records =
+        FindCarRecords(cars_, state_.SaveBuffer, filter);
+    if (!records) {
         return false;
     }
-    const bool found = !rows->empty();
-    controls_.lvCars.SetRows(std::move(*rows));
+    std::vector<CarRow> rows;
+    rows.reserve(records->size());
+    for (const CarRecord& record : *records) {
+        rows.push_back({std::string(cars_.at(record.carIndex).name), record});
+    }
+    const bool found = !rows.empty();
+    controls_.lvCars.SetRows(std::move(rows));
     controls_.lvCars.SelectRow(std::nullopt);
     controls_.frame2.SetEnabled(found);
     controls_.cmdSave.SetEnabled(false);

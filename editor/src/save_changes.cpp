@@ -7,7 +7,7 @@ namespace kolbenhub {
 
 void SaveChanges::cmdSave_Click() {
     controls_.cmdSave.SetEnabled(false);
-    const std::optional<TuningBytes> bytes = SelectedTuning();
+    const std::optional<TuningBlock> bytes = SelectedTuning();
     if (!bytes) {
         return;
     }
@@ -18,25 +18,23 @@ void SaveChanges::cmdSave_Click() {
     }
 }
 
-std::optional<TuningBytes> SaveChanges::SelectedTuning() const {
+std::optional<TuningBlock> SaveChanges::SelectedTuning() const {
     const std::size_t index = state_.SelectedRowIndex;
     if (index < 1 || index > controls_.lvCars.RowCount()) {
         return std::nullopt;
     }
     const CarRow& row = controls_.lvCars.Row(index - 1);
-    const std::optional<std::int64_t> datenStart = row.Number(Column::DatenStart);
-    if (!datenStart) {
+    if (!row.record || !row.record->block) {
         return std::nullopt;
     }
-    TuningBytes bytes;
-    bytes.datenStart = *datenStart;
+    const TuningBlock& stored = *row.record->block;
+    TuningBlock bytes{stored.start, {}, 0};
     std::array<bool, kCategoryCount> junk{};
     for (int category = 0; category < kCategoryCount; ++category) {
         // A list without a selected entry (a car without level lists) keeps the stored byte.
         const std::optional<std::size_t> selected = controls_.cmbTuning[category]->Selected();
-        const std::int64_t level = selected ? static_cast<std::int64_t>(*selected)
-                                            : row.Number(LevelColumn(category)).value_or(0);
-        bytes.levels[category] = static_cast<std::uint8_t>(level);
+        bytes.levels[category] =
+            selected ? static_cast<std::uint8_t>(*selected) : stored.levels[category];
         junk[category] = controls_.chkJunk[category]->IsChecked();
     }
     bytes.junkman = JunkmanByte(junk);

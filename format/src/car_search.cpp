@@ -1,9 +1,7 @@
 #include "format/car_search.h"
 
 #include <algorithm>
-#include <charconv>
 #include <numeric>
-#include <string>
 
 #include "format/categories.h"
 #include "format/save_layout.h"
@@ -82,64 +80,53 @@ std::uint8_t ByteAt(std::span<const std::uint8_t> save, std::int64_t position) {
     return save[static_cast<std::size_t>(position - 1)];
 }
 
-std::string Decimal(std::uint64_t value) {
-    char digits[20];
-    const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
-    return std::string(digits, end);
-}
-
-// Fills the row of a record; false when its data block does not fit in the save game, which
+// The record at `position`; nothing when its data block does not fit in the save game, which
 // only a buffer shorter than a save game allows.
-bool FillRow(CarRow& row, const std::string& name, std::size_t slot, std::uint32_t record,
-             std::size_t carIndex, std::span<const std::uint8_t> save) {
-    row[Column::Wagen] = name;
-    row[Column::Slot] = ZeroPadded(slot, 3);
-    row[Column::Position] = ZeroPadded(record, 5);
-    const int dataSet = ByteAt(save, record + layout::kDataSetDistance);
-    row[Column::Datensatz] = Decimal(static_cast<std::uint64_t>(dataSet));
-    row[Column::CarIndex] = Decimal(carIndex);
-    if (dataSet >= layout::kFirstDuplicateDataSet) {
-        return true;
+std::optional<CarRecord> RecordAt(std::span<const std::uint8_t> save, std::uint32_t position,
+                                  std::size_t carIndex) {
+    CarRecord record{carIndex, position, ByteAt(save, position + layout::kDataSetDistance), {}};
+    if (record.dataSet >= layout::kFirstDuplicateDataSet) {
+        return record;
     }
-    const std::int64_t block = layout::DatenStart(dataSet);
-    if (block + layout::kJunkmanOffset > static_cast<std::int64_t>(save.size())) {
-        return false;
+    TuningBlock& block = record.block.emplace();
+    block.start = layout::DatenStart(record.dataSet);
+    if (block.start + layout::kJunkmanOffset > static_cast<std::int64_t>(save.size())) {
+        return std::nullopt;
     }
     for (int category = 0; category < kCategoryCount; ++category) {
-        row[LevelColumn(category)] =
-            Decimal(ByteAt(save, block + kCategories[category].levelOffset));
+        block.levels[category] = ByteAt(save, block.start + kCategories[category].levelOffset);
     }
-    row[Column::DatenStart] = Decimal(static_cast<std::uint64_t>(block));
-    row[Column::Junkman] = Decimal(ByteAt(save, block + layout::kJunkmanOffset));
-    return true;
+    block.junkman = ByteAt(save, block.start + layout::kJunkmanOffset);
+    return record;
 }
 
 }  // namespace
 
-std::optional<std::vector<CarRow>> FindCarRows(const CarTable& table,
-                                               std::span<const std::uint8_t> save,
-                                               std::uint8_t filter) {
+std::optional<std::vector<CarRecord>> FindCarRecords(const CarTable& table,
+                                                     std::span<const std::uint8_t> save,
+                                                     std::uint8_t filter) {
     const KeyIndex& keys = table.keys();
-    const std::optional<PositionsByKey> records =
+    const std::optional<PositionsByKey> positions =
         RecordPositions(PatternStarts(keys, save, filter), save.size());
-    if (!records) {
+    if (!positions) {
         return std::nullopt;
     }
-    std::vector<CarRow> rows;
-    rows.reserve(records->positions.size());
+    std::vector<CarRecord> records;
+    records.reserve(positions->positions.size());
     for (std::size_t car = 0; car < table.size(); ++car) {
         const std::uint32_t key = keys.KeyOfCar(car);
         if (key == KeyIndex::kNoKey) {
             continue;
         }
-        for (const std::uint32_t record : records->Of(key)) {
-            CarRow& row = rows.emplace_back();
-            if (!FillRow(row, table.at(car + 1).name, rows.size(), record, car + 1, save)) {
+        for (const std::uint32_t position : positions->Of(key)) {
+            std::optional<CarRecord> record = RecordAt(save, position, car + 1);
+            if (!record) {
                 return std::nullopt;
             }
+            records.push_back(*record);
         }
     }
-    return rows;
+    return records;
 }
 
 }  // namespace kolbenhub

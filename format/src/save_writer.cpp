@@ -4,18 +4,19 @@
 #include "format/categories.h"
 #include "format/patch_file.h"
 #include "format/save_file.h"
+#include "format/save_layout.h"
 
 namespace kolbenhub {
 
 namespace {
 
-std::array<BytePatch, kCategoryCount + 1> Patches(const TuningBytes& bytes) {
+std::array<BytePatch, kCategoryCount + 1> Patches(const TuningBlock& bytes) {
     std::array<BytePatch, kCategoryCount + 1> patches{};
     for (int category = 0; category < kCategoryCount; ++category) {
-        patches[category] = {bytes.datenStart + kCategories[category].levelOffset,
+        patches[category] = {bytes.start + kCategories[category].levelOffset,
                              bytes.levels[category]};
     }
-    patches.back() = {bytes.datenStart + layout::kJunkmanOffset, bytes.junkman};
+    patches.back() = {bytes.start + layout::kJunkmanOffset, bytes.junkman};
     return patches;
 }
 
@@ -26,7 +27,7 @@ bool HasSaveGameSize(const std::filesystem::path& save) {
 
 }  // namespace
 
-WriteOutcome WriteChanges(const std::filesystem::path& save, const TuningBytes& bytes) {
+WriteOutcome WriteChanges(const std::filesystem::path& save, const TuningBlock& bytes) {
     if (!FileExists(save)) {
         return {WriteStatus::SaveGameMissing, {}};
     }

@@ -24,17 +24,17 @@ struct Coverage {
     int withTwoRowsOfOneCar = 0;
 };
 
-void Count(const std::optional<std::vector<CarRow>>& rows, Coverage& coverage) {
-    if (!rows) {
+void Count(const std::optional<std::vector<CarRecord>>& records, Coverage& coverage) {
+    if (!records) {
         ++coverage.failed;
         return;
     }
-    coverage.withRows += rows->empty() ? 0 : 1;
-    std::map<std::string, int> rowsPerCar;
+    coverage.withRows += records->empty() ? 0 : 1;
+    std::map<std::size_t, int> rowsPerCar;
     bool duplicate = false;
-    for (const CarRow& row : *rows) {
-        duplicate = duplicate || row[Column::DatenStart].empty();
-        ++rowsPerCar[row[Column::CarIndex]];
+    for (const CarRecord& record : *records) {
+        duplicate = duplicate || !record.block;
+        ++rowsPerCar[record.carIndex];
     }
     coverage.withDuplicateRows += duplicate ? 1 : 0;
     for (const auto& [car, count] : rowsPerCar) {
@@ -45,25 +45,25 @@ void Count(const std::optional<std::vector<CarRow>>& rows, Coverage& coverage) {
     }
 }
 
-void ExpectSameRows(const std::optional<std::vector<CarRow>>& found,
-                    const std::optional<std::vector<CarRow>>& expected) {
+void ExpectSameRecords(const std::optional<std::vector<CarRecord>>& found,
+                       const std::optional<std::vector<CarRecord>>& expected) {
     ASSERT_EQ(found.has_value(), expected.has_value()) << "one search failed, the other not";
     if (!expected) {
         return;
     }
     ASSERT_EQ(found->size(), expected->size());
     for (std::size_t i = 0; i < expected->size(); ++i) {
-        ASSERT_EQ((*found)[i], (*expected)[i]) << "row " << i;
+        ASSERT_EQ((*found)[i], (*expected)[i]) << "record " << i;
     }
 }
 
-TEST(FindCarRowsEquivalence, MatchesTheCarByCarSearchOnRandomSaveGames) {
+TEST(FindCarRecordsEquivalence, MatchesTheCarByCarSearchOnRandomSaveGames) {
     Coverage coverage;
     for (std::uint32_t seed = 0; seed < kSeeds; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const test::RandomSearchCase c = test::MakeRandomSearchCase(seed);
-        const auto expected = test::ReferenceCarRows(c.cars, c.save, c.filter);
-        ExpectSameRows(FindCarRows(CarTable(c.cars), c.save, c.filter), expected);
+        const auto expected = test::ReferenceCarRecords(c.cars, c.save, c.filter);
+        ExpectSameRecords(FindCarRecords(CarTable(c.cars), c.save, c.filter), expected);
         if (HasFatalFailure()) {
             return;
         }

@@ -1,4 +1,5 @@
-// The car search over a save game in memory: which records become rows, and the row texts.
+// The car search over a save game in memory: which records it finds, and the texts the car
+// list shows for them.
 
 #include "format/car_search.h"
 
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/car_row.h"
 #include "format/categories.h"
 #include "support/printers.h"
 #include "support/save_builder.h"
@@ -18,7 +20,44 @@ namespace {
 using test::KeyBytes;
 using test::SaveBuilder;
 using Levels = std::array<std::string, kCategoryCount>;
-using Rows = std::vector<CarRow>;
+
+// The fourteen texts of a row as the list shows them.
+struct Texts {
+    std::array<std::string, kColumnCount> cells;
+
+    std::string& operator[](Column column) { return cells[static_cast<std::size_t>(column)]; }
+    const std::string& operator[](Column column) const {
+        return cells[static_cast<std::size_t>(column)];
+    }
+    bool operator==(const Texts&) const = default;
+};
+
+void PrintTo(const Texts& texts, std::ostream* out) {
+    for (const std::string& cell : texts.cells) {
+        *out << '[' << cell << ']';
+    }
+}
+
+using Rows = std::vector<Texts>;
+
+// What the car list shows for the records the search finds.
+std::optional<Rows> ListedTexts(const CarTable& table, std::span<const std::uint8_t> save,
+                                std::uint8_t filter) {
+    const std::optional<std::vector<CarRecord>> records = FindCarRecords(table, save, filter);
+    if (!records) {
+        return std::nullopt;
+    }
+    Rows rows;
+    for (std::size_t slot = 1; slot <= records->size(); ++slot) {
+        const CarRecord& record = (*records)[slot - 1];
+        const CarRow row{std::string(table.at(record.carIndex).name), record};
+        Texts& texts = rows.emplace_back();
+        for (std::size_t column = 0; column < kColumnCount; ++column) {
+            texts.cells[column] = CellText(row, slot, static_cast<Column>(column));
+        }
+    }
+    return rows;
+}
 
 constexpr std::uint8_t kCareer = layout::kFilterCareerCars;
 constexpr std::uint8_t kMine = layout::kFilterMyCars;
@@ -29,9 +68,9 @@ const CarTableEntry kAlpha{"Alpha", kAlphaKey};
 const CarTableEntry kBeta{"Beta", kBetaKey};
 
 // Name, slot, position, data set, the seven levels (Motor first), DatenStart, CarIndex, Junkman.
-CarRow Row(std::string name, std::string slot, std::string position, std::string dataSet,
-           Levels levels, std::string datenStart, std::string carIndex, std::string junkman) {
-    CarRow row;
+Texts Row(std::string name, std::string slot, std::string position, std::string dataSet,
+          Levels levels, std::string datenStart, std::string carIndex, std::string junkman) {
+    Texts row;
     row[Column::Wagen] = std::move(name);
     row[Column::Slot] = std::move(slot);
     row[Column::Position] = std::move(position);
@@ -46,16 +85,16 @@ CarRow Row(std::string name, std::string slot, std::string position, std::string
 }
 
 // A car whose data block holds nothing but zero bytes.
-CarRow ZeroRow(std::string name, std::string slot, std::string position, std::string dataSet,
-               std::string datenStart, std::string carIndex) {
+Texts ZeroRow(std::string name, std::string slot, std::string position, std::string dataSet,
+              std::string datenStart, std::string carIndex) {
     return Row(std::move(name), std::move(slot), std::move(position), std::move(dataSet),
                {"0", "0", "0", "0", "0", "0", "0"}, std::move(datenStart), std::move(carIndex),
                "0");
 }
 
 // A car held twice: the columns of the data block stay empty.
-CarRow DuplicateRow(std::string name, std::string slot, std::string position, std::string dataSet,
-                    std::string carIndex) {
+Texts DuplicateRow(std::string name, std::string slot, std::string position, std::string dataSet,
+                   std::string carIndex) {
     return Row(std::move(name), std::move(slot), std::move(position), std::move(dataSet), {}, "",
                std::move(carIndex), "");
 }
@@ -68,11 +107,11 @@ struct SearchCase {
     std::optional<Rows> rows;  // nothing: the search fails as a whole
 };
 
-class FindCarRowsTest : public ::testing::TestWithParam<SearchCase> {};
+class FindCarRecordsTest : public ::testing::TestWithParam<SearchCase> {};
 
-TEST_P(FindCarRowsTest, ListsTheRecordsFound) {
+TEST_P(FindCarRecordsTest, ListsTheRecordsFound) {
     const SearchCase& c = GetParam();
-    EXPECT_EQ(FindCarRows(CarTable(c.cars), c.save.Bytes(), c.filter), c.rows);
+    EXPECT_EQ(ListedTexts(CarTable(c.cars), c.save.Bytes(), c.filter), c.rows);
 }
 
 std::vector<SearchCase> RowTextCases() {
@@ -295,18 +334,19 @@ std::vector<SearchCase> EndOfSaveCases() {
 
 const auto kCaseName = [](const auto& info) { return info.param.name; };
 
-INSTANTIATE_TEST_SUITE_P(RowTexts, FindCarRowsTest, ::testing::ValuesIn(RowTextCases()), kCaseName);
-INSTANTIATE_TEST_SUITE_P(Order, FindCarRowsTest, ::testing::ValuesIn(OrderCases()), kCaseName);
-INSTANTIATE_TEST_SUITE_P(Keys, FindCarRowsTest, ::testing::ValuesIn(KeyCases()), kCaseName);
-INSTANTIATE_TEST_SUITE_P(EndOfSave, FindCarRowsTest, ::testing::ValuesIn(EndOfSaveCases()),
+INSTANTIATE_TEST_SUITE_P(RowTexts, FindCarRecordsTest, ::testing::ValuesIn(RowTextCases()),
+                         kCaseName);
+INSTANTIATE_TEST_SUITE_P(Order, FindCarRecordsTest, ::testing::ValuesIn(OrderCases()), kCaseName);
+INSTANTIATE_TEST_SUITE_P(Keys, FindCarRecordsTest, ::testing::ValuesIn(KeyCases()), kCaseName);
+INSTANTIATE_TEST_SUITE_P(EndOfSave, FindCarRecordsTest, ::testing::ValuesIn(EndOfSaveCases()),
                          kCaseName);
 
-TEST(FindCarRows, SlotKeepsCountingPast999) {
+TEST(FindCarRecords, SlotKeepsCountingPast999) {
     SaveBuilder save;
     for (int i = 0; i < 1000; ++i) {
         save.Record(100 + 20 * i, kAlphaKey, kCareer, 1);
     }
-    const std::optional<Rows> rows = FindCarRows(CarTable({kAlpha}), save.Bytes(), kCareer);
+    const std::optional<Rows> rows = ListedTexts(CarTable({kAlpha}), save.Bytes(), kCareer);
     ASSERT_TRUE(rows.has_value());
     ASSERT_EQ(rows->size(), 1000u);
     EXPECT_EQ((*rows)[0][Column::Slot], "001");
@@ -316,9 +356,9 @@ TEST(FindCarRows, SlotKeepsCountingPast999) {
     EXPECT_EQ((*rows)[999][Column::Position], "20080");
 }
 
-TEST(FindCarRows, EmptySaveBufferFindsNothing) {
+TEST(FindCarRecords, EmptySaveBufferFindsNothing) {
     const std::optional<Rows> rows =
-        FindCarRows(CarTable({kAlpha, {"Leer", KeyBytes{}}}), {}, kCareer);
+        ListedTexts(CarTable({kAlpha, {"Leer", KeyBytes{}}}), {}, kCareer);
     ASSERT_TRUE(rows.has_value());
     EXPECT_TRUE(rows->empty());
 }

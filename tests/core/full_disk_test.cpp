@@ -39,7 +39,7 @@ TEST(FullDiskTest, WriteThatRunsOutOfSpaceKeepsTheBackupWhole) {
     fs::resize_file(save, layout::kSaveSize);
     test::WriteFile(folder / "Füller", std::string(kDiskSize - kBackupPages * kPage, '\0'));
 
-    const TuningBytes bytes{layout::DatenStart(1), {1, 2, 3, 3, 2, 1, 1}, 127};
+    const TuningBlock bytes{layout::DatenStart(1), {1, 2, 3, 3, 2, 1, 1}, 127};
     const WriteOutcome outcome = WriteChanges(save, bytes);
 
     ASSERT_EQ(outcome.status, WriteStatus::WriteFailed);
@@ -50,9 +50,9 @@ TEST(FullDiskTest, WriteThatRunsOutOfSpaceKeepsTheBackupWhole) {
     ASSERT_EQ(after.size(), layout::kSaveSize);
     std::vector<std::size_t> allowed;
     for (const CategoryFacts& category : kCategories) {
-        allowed.push_back(static_cast<std::size_t>(bytes.datenStart + category.levelOffset - 1));
+        allowed.push_back(static_cast<std::size_t>(bytes.start + category.levelOffset - 1));
     }
-    allowed.push_back(static_cast<std::size_t>(bytes.datenStart + layout::kJunkmanOffset - 1));
+    allowed.push_back(static_cast<std::size_t>(bytes.start + layout::kJunkmanOffset - 1));
     for (const std::size_t changed : test::DifferingOffsets(zeros, after)) {
         EXPECT_NE(std::find(allowed.begin(), allowed.end(), changed), allowed.end()) << changed;
     }

@@ -67,7 +67,7 @@ TEST_F(OpenTest, ListsTheCarsAndShowsTheFileInTheTitle) {
     editor.Open(path, "Spiel01");
     EXPECT_EQ(editor.title.text, "NFSMW Kolbenhub " + std::string(kVersion) + " [Spiel01]");
     ASSERT_EQ(editor.list.rows.size(), 1u);
-    EXPECT_EQ(editor.list.rows[0].cells,
+    EXPECT_EQ(editor.list.Texts(0),
               (std::array<std::string, kColumnCount>{"Alpha", "001", "01000", "1", "1", "2", "1",
                                                      "1", "2", "3", "1", "27894", "1", "5"}));
     EXPECT_FALSE(editor.list.selected.has_value());
@@ -204,15 +204,15 @@ TEST_F(OpenTest, FilterOptionsRepeatTheSearchOverTheSameSaveGame) {
     OpenAndClick();
     editor.ChooseMyCars();
     ASSERT_EQ(editor.list.rows.size(), 1u);
-    EXPECT_EQ(editor.list.rows[0][Column::Wagen], "Beta");
-    EXPECT_EQ(editor.list.rows[0][Column::Position], "02000");
-    EXPECT_EQ(editor.list.rows[0][Column::Slot], "001");
+    EXPECT_EQ(editor.list.Cell(0, Column::Wagen), "Beta");
+    EXPECT_EQ(editor.list.Cell(0, Column::Position), "02000");
+    EXPECT_EQ(editor.list.Cell(0, Column::Slot), "001");
     EXPECT_FALSE(editor.cmdSave.enabled);
     EXPECT_TRUE(editor.frame2.enabled);
     EXPECT_FALSE(editor.list.selected.has_value());
     editor.ChooseCareerCars();
     ASSERT_EQ(editor.list.rows.size(), 1u);
-    EXPECT_EQ(editor.list.rows[0][Column::Wagen], "Alpha");
+    EXPECT_EQ(editor.list.Cell(0, Column::Wagen), "Alpha");
     EXPECT_EQ(editor.state.SaveBuffer, TwoCars().Bytes());
     EXPECT_EQ(editor.title.text, TitleWith("Erster"));
     EXPECT_EQ(editor.dialog.shown, 1);

@@ -96,7 +96,7 @@ TEST_F(SaveChangesTest, ReloadsAndSelectsTheSavedRowAgain) {
     editor.Save();
     ASSERT_EQ(editor.list.rows.size(), 2u);
     EXPECT_EQ(editor.list.selected, std::optional<std::size_t>{1});
-    EXPECT_EQ(editor.list.rows[1][Column::Motor], "4");
+    EXPECT_EQ(editor.list.Cell(1, LevelColumn(Motor)), "4");
     EXPECT_EQ(editor.state.SaveBuffer, ReadFile(path));
     EXPECT_EQ(editor.state.SelectedRowIndex, 2u);
     EXPECT_FALSE(editor.cmdSave.enabled);

@@ -21,6 +21,18 @@ std::optional<ChosenFile> ScriptedOpenDialog::Choose() {
     return answer;
 }
 
+std::string FakeListView::Cell(std::size_t row, Column column) const {
+    return CellText(rows.at(row), row + 1, column);
+}
+
+std::array<std::string, kColumnCount> FakeListView::Texts(std::size_t row) const {
+    std::array<std::string, kColumnCount> texts;
+    for (std::size_t column = 0; column < kColumnCount; ++column) {
+        texts[column] = Cell(row, static_cast<Column>(column));
+    }
+    return texts;
+}
+
 void FakeListView::SetRows(std::vector<CarRow> newRows) {
     rows = std::move(newRows);
     selected.reset();

@@ -2,6 +2,7 @@
 
 // The window's controls as plain data, so that the tests can set them up and read them back.
 
+#include <array>
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -37,6 +38,10 @@ struct FakeListView : CarListView {
     std::size_t RowCount() const override { return rows.size(); }
     const CarRow& Row(std::size_t index) const override { return rows.at(index); }
     void SelectRow(std::optional<std::size_t> index) override;
+
+    // What the list shows in a cell of a row, counted from 0.
+    std::string Cell(std::size_t row, Column column) const;
+    std::array<std::string, kColumnCount> Texts(std::size_t row) const;
 
     std::vector<CarRow> rows;
     std::optional<std::size_t> selected;

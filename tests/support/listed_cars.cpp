@@ -40,7 +40,7 @@ void ListedCars::Show(const std::vector<StoredCar>& cars) {
     ASSERT_TRUE(editor.Load(SaveHolding(cars)));
     ASSERT_EQ(editor.list.rows.size(), cars.size());
     for (std::size_t row = 0; row < cars.size(); ++row) {
-        ASSERT_EQ(editor.list.rows[row][Column::CarIndex], std::to_string(cars[row].carIndex));
+        ASSERT_EQ(editor.list.Cell(row, Column::CarIndex), std::to_string(cars[row].carIndex));
     }
 }
 

@@ -27,11 +27,25 @@ void PrintText(std::string_view text, std::ostream* out) {
 
 }  // namespace
 
+void PrintTo(const CarRecord& record, std::ostream* out) {
+    *out << "{car " << record.carIndex << ", position " << record.position << ", data set "
+         << static_cast<int>(record.dataSet);
+    if (record.block) {
+        *out << ", block at " << record.block->start << ", levels";
+        for (const std::uint8_t level : record.block->levels) {
+            *out << ' ' << static_cast<int>(level);
+        }
+        *out << ", Junkman " << static_cast<int>(record.block->junkman);
+    }
+    *out << "}";
+}
+
 void PrintTo(const CarRow& row, std::ostream* out) {
     *out << "{";
-    for (std::size_t column = 0; column < kColumnCount; ++column) {
-        *out << (column == 0 ? "" : ", ");
-        PrintText(row.cells[column], out);
+    PrintText(row.name, out);
+    if (row.record) {
+        *out << ", ";
+        PrintTo(*row.record, out);
     }
     *out << "}";
 }

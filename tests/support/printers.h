@@ -5,12 +5,13 @@
 
 #include <ostream>
 
+#include "editor/car_row.h"
 #include "editor/messages.h"
-#include "format/car_row.h"
 #include "format/car_table.h"
 
 namespace kolbenhub {
 
+void PrintTo(const CarRecord& record, std::ostream* out);
 void PrintTo(const CarRow& row, std::ostream* out);
 void PrintTo(const Message& message, std::ostream* out);
 void PrintTo(const CarTableEntry& entry, std::ostream* out);

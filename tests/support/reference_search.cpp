@@ -1,9 +1,6 @@
 #include "support/reference_search.h"
 
 #include <algorithm>
-#include <iomanip>
-#include <sstream>
-#include <string>
 
 #include "format/categories.h"
 #include "format/save_layout.h"
@@ -13,12 +10,6 @@ namespace kolbenhub::test {
 namespace {
 
 using Pattern = std::vector<std::uint8_t>;
-
-std::string Padded(std::int64_t value, int width) {
-    std::ostringstream text;
-    text << std::setw(width) << std::setfill('0') << value;
-    return text.str();
-}
 
 Pattern PatternOf(const Bytes& key, std::uint8_t filter) {
     Pattern pattern;
@@ -45,38 +36,36 @@ std::uint8_t At(const SaveBytes& save, std::int64_t position) {
     return save[static_cast<std::size_t>(position - 1)];
 }
 
-// Nothing when a byte of the row would lie beyond the buffer, as reading it would fail.
-std::optional<CarRow> RowAt(const SaveBytes& save, const std::string& name, std::int64_t r,
-                            std::size_t carIndex) {
-    CarRow row;
-    row[Column::Wagen] = name;
-    row[Column::Position] = Padded(r, 5);
-    const int d = At(save, r + static_cast<std::int64_t>(layout::kDataSetDistance));
-    row[Column::Datensatz] = std::to_string(d);
-    row[Column::CarIndex] = std::to_string(carIndex);
-    if (d < layout::kFirstDuplicateDataSet) {
-        const std::int64_t start = layout::DatenStart(d);
-        if (start + layout::kJunkmanOffset > static_cast<std::int64_t>(save.size())) {
+// Nothing when a byte of the record would lie beyond the buffer, as reading it would fail.
+std::optional<CarRecord> RecordAt(const SaveBytes& save, std::int64_t r, std::size_t carIndex) {
+    CarRecord record;
+    record.carIndex = carIndex;
+    record.position = static_cast<std::uint32_t>(r);
+    record.dataSet = At(save, r + static_cast<std::int64_t>(layout::kDataSetDistance));
+    if (record.dataSet < layout::kFirstDuplicateDataSet) {
+        TuningBlock block;
+        block.start = layout::DatenStart(record.dataSet);
+        if (block.start + layout::kJunkmanOffset > static_cast<std::int64_t>(save.size())) {
             return std::nullopt;
         }
-        row[Column::DatenStart] = std::to_string(start);
         for (int category = 0; category < kCategoryCount; ++category) {
-            row[LevelColumn(category)] =
-                std::to_string(At(save, start + kCategories[category].levelOffset));
+            block.levels[category] = At(save, block.start + kCategories[category].levelOffset);
         }
-        row[Column::Junkman] = std::to_string(At(save, start + layout::kJunkmanOffset));
+        block.junkman = At(save, block.start + layout::kJunkmanOffset);
+        record.block = block;
     }
-    return row;
+    return record;
 }
 
 }  // namespace
 
-std::optional<std::vector<CarRow>> ReferenceCarRows(const std::vector<CarTableEntry>& cars,
-                                                    const SaveBytes& save, std::uint8_t filter) {
+std::optional<std::vector<CarRecord>> ReferenceCarRecords(const std::vector<CarTableEntry>& cars,
+                                                          const SaveBytes& save,
+                                                          std::uint8_t filter) {
     const auto lead = static_cast<std::int64_t>(layout::kRecordLead);
     const auto dataSetDistance = static_cast<std::int64_t>(layout::kDataSetDistance);
     const auto size = static_cast<std::int64_t>(save.size());
-    std::vector<CarRow> rows;
+    std::vector<CarRecord> records;
     for (std::size_t carIndex = 1; carIndex <= cars.size(); ++carIndex) {
         const CarTableEntry& car = cars[carIndex - 1];
         if (!car.key) {
@@ -89,19 +78,16 @@ std::optional<std::vector<CarRow>> ReferenceCarRows(const std::vector<CarTableEn
             if (r + dataSetDistance > size) {
                 return std::nullopt;  // the data-set number would lie beyond the save game
             }
-            std::optional<CarRow> row = RowAt(save, car.name, r, carIndex);
-            if (!row) {
+            std::optional<CarRecord> record = RecordAt(save, r, carIndex);
+            if (!record) {
                 return std::nullopt;
             }
-            rows.push_back(std::move(*row));
+            records.push_back(*record);
             p = Find(save, pattern, r + dataSetDistance);
             r = p > 0 ? p - lead : 0;
         }
     }
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        rows[i][Column::Slot] = Padded(static_cast<std::int64_t>(i + 1), 3);
-    }
-    return rows;
+    return records;
 }
 
 }  // namespace kolbenhub::test

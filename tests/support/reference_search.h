@@ -9,13 +9,14 @@
 #include <optional>
 #include <vector>
 
-#include "format/car_row.h"
+#include "format/car_search.h"
 #include "format/car_table.h"
 #include "format/save_file.h"
 
 namespace kolbenhub::test {
 
-std::optional<std::vector<CarRow>> ReferenceCarRows(const std::vector<CarTableEntry>& cars,
-                                                    const SaveBytes& save, std::uint8_t filter);
+std::optional<std::vector<CarRecord>> ReferenceCarRecords(const std::vector<CarTableEntry>& cars,
+                                                          const SaveBytes& save,
+                                                          std::uint8_t filter);
 
 }  // namespace kolbenhub::test

@@ -23,8 +23,9 @@ QVariant CarListModel::data(const QModelIndex& index, int role) const {
         return {};
     }
     if (role == Qt::DisplayRole) {
-        return QString::fromStdString(rows_[static_cast<std::size_t>(index.row())]
-                                          .cells[static_cast<std::size_t>(index.column())]);
+        const auto row = static_cast<std::size_t>(index.row());
+        return QString::fromStdString(
+            CellText(rows_[row], row + 1, static_cast<Column>(index.column())));
     }
     if (role == Qt::TextAlignmentRole) {
         return static_cast<int>(form_layout::ColumnAlignment(index.column()));
@@ -36,7 +37,7 @@ QVariant CarListModel::headerData(int section, Qt::Orientation orientation, int 
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return {};
     }
-    const std::string_view header = kColumnHeaders[static_cast<std::size_t>(section)];
+    const std::string_view header = ColumnHeader(static_cast<Column>(section));
     return QString::fromUtf8(header.data(), static_cast<qsizetype>(header.size()));
 }
 

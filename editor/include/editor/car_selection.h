@@ -20,7 +20,7 @@ public:
 
 private:
     void LockDuplicate();
-    void ShowStoredLevels(const CarRow& row);
+    void ShowStoredLevels(const TuningBlock& block);
 
     FormState& state_;
     FormControls& controls_;

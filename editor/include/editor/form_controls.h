@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/car_row.h"
 #include "editor/messages.h"
-#include "format/car_row.h"
 
 namespace kolbenhub {
 

@@ -19,7 +19,7 @@ public:
 
 private:
     // The eight bytes the tuning frame shows for the selected row.
-    std::optional<TuningBytes> SelectedTuning() const;
+    std::optional<TuningBlock> SelectedTuning() const;
     void Report(const WriteOutcome& outcome);
     void ReloadAndReselect();
 

@@ -2,21 +2,11 @@
 
 // Writing a car's tuning back into the save game on disk, after a backup.
 
-#include <array>
-#include <cstdint>
 #include <filesystem>
 
-#include "format/categories.h"
-#include "format/save_layout.h"
+#include "format/tuning_block.h"
 
 namespace kolbenhub {
-
-// The eight bytes of one car: its seven levels, category 0 first, and its Junkman byte.
-struct TuningBytes {
-    std::int64_t datenStart = 0;
-    std::array<std::uint8_t, kCategoryCount> levels{};
-    std::uint8_t junkman = 0;
-};
 
 enum class WriteStatus {
     Saved,
@@ -33,6 +23,6 @@ struct WriteOutcome {
 
 // Copies the save game to its next backup name, then writes the eight bytes in place, in
 // the order Motor, Getriebe, Fahrwerk, Nitro, Reifen, Bremsen, Turbo, Junkman.
-WriteOutcome WriteChanges(const std::filesystem::path& save, const TuningBytes& bytes);
+WriteOutcome WriteChanges(const std::filesystem::path& save, const TuningBlock& bytes);
 
 }  // namespace kolbenhub

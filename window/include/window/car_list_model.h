@@ -3,7 +3,7 @@
 #include <QAbstractTableModel>
 #include <vector>
 
-#include "format/car_row.h"
+#include "editor/car_row.h"
 
 namespace kolbenhub {
 
