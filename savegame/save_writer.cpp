@@ -1,5 +1,7 @@
 #include "savegame/save_writer.h"
 
+#include <algorithm>
+
 #include "savegame/backup.h"
 #include "savegame/patch_file.h"
 #include "savegame/save_file.h"
@@ -18,22 +20,28 @@ std::array<BytePatch, layout::kCategoryCount + 1> Patches(const TuningBytes& byt
     return patches;
 }
 
-bool HasSaveGameSize(const std::filesystem::path& save) {
-    std::error_code error;
-    return std::filesystem::file_size(save, error) == layout::kSaveSize && !error;
-}
-
 }  // namespace
 
-WriteOutcome WriteChanges(const std::filesystem::path& save, const TuningBytes& bytes) {
-    if (!FileExists(save)) {
-        return {WriteStatus::SaveGameMissing, {}};
+WriteOutcome WriteChanges(const std::filesystem::path& save, std::span<const std::uint8_t> loaded,
+                          const TuningBytes& bytes) {
+    const auto onDisk = ReadSaveGame(save);
+    if (const auto* failure = std::get_if<ReadFailure>(&onDisk)) {
+        switch (*failure) {
+            case ReadFailure::Missing:
+                return {WriteStatus::SaveGameMissing, {}};
+            case ReadFailure::WrongSize:
+                return {WriteStatus::SizeChanged, {}};
+            case ReadFailure::Unreadable:
+                // What cannot be read cannot be copied either.
+                return {WriteStatus::BackupFailed, NextBackupName(save)};
+        }
     }
-    if (!HasSaveGameSize(save)) {
-        return {WriteStatus::SaveGameChanged, {}};
+    const SaveBytes& current = std::get<SaveBytes>(onDisk);
+    if (!std::ranges::equal(current, loaded)) {
+        return {WriteStatus::ChangedSinceLoading, {}};
     }
     const std::filesystem::path backup = NextBackupName(save);
-    if (!MakeBackup(save, backup)) {
+    if (!MakeBackup(current, backup)) {
         return {WriteStatus::BackupFailed, backup};
     }
     const auto patches = Patches(bytes);

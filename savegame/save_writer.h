@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 
 #include "savegame/save_layout.h"
 
@@ -19,10 +20,11 @@ struct TuningBytes {
 
 enum class WriteStatus {
     Saved,
-    SaveGameMissing,  // nothing was written
-    SaveGameChanged,  // no longer the size of a save game; nothing was written
-    BackupFailed,     // nothing was written
-    WriteFailed,      // the backup is complete; the save game may hold some of the bytes
+    SaveGameMissing,      // nothing was written
+    SizeChanged,          // no longer the size of a save game; nothing was written
+    ChangedSinceLoading,  // other bytes than those loaded; nothing was written
+    BackupFailed,         // nothing was written
+    WriteFailed,          // the backup is complete; the save game may hold some of the bytes
 };
 
 struct WriteOutcome {
@@ -31,7 +33,10 @@ struct WriteOutcome {
 };
 
 // Copies the save game to its next backup name, then writes the eight bytes in place, in
-// the order Motor, Getriebe, Fahrwerk, Nitro, Reifen, Bremsen, Turbo, Junkman.
-WriteOutcome WriteChanges(const std::filesystem::path& save, const TuningBytes& bytes);
+// the order Motor, Getriebe, Fahrwerk, Nitro, Reifen, Bremsen, Turbo, Junkman. Only while the
+// file still holds exactly the bytes `loaded`: the place of the eight bytes was found there,
+// and after the game has saved meanwhile it may belong to another car.
+WriteOutcome WriteChanges(const std::filesystem::path& save, std::span<const std::uint8_t> loaded,
+                          const TuningBytes& bytes);
 
 }  // namespace kolbenhub
