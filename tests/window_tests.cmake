@@ -3,6 +3,8 @@
 find_package(Qt6 REQUIRED COMPONENTS Test)
 
 add_executable(window_tests
+    window/dialog_start_test.cpp
+    window/open_from_outside_test.cpp
     window/open_and_save_test.cpp
     window/start_state_test.cpp
     window/window_fixture.cpp

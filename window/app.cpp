@@ -7,6 +7,7 @@
 #include "window/control_adapters.h"
 #include "window/frm_nfs.h"
 #include "window/link_opener.h"
+#include "window/save_folder_memory.h"
 
 namespace kolbenhub {
 
@@ -22,8 +23,16 @@ void CentreOnScreen(QWidget& window) {
 
 }  // namespace
 
+void OpenNamedSaveGame(FrmNfs& window, const QStringList& arguments) {
+    if (arguments.size() > 1) {
+        QTimer::singleShot(0, &window,
+                           [&window, path = arguments.at(1)] { window.OpenSaveGame(path); });
+    }
+}
+
 int RunKolbenhub(int argc, char** argv, std::function<void(QWidget&)> onShown) {
     QApplication app(argc, argv);
+    NameProgramForSettings();
     QtMessageBoxes messages;
     QtOpenDialog dialog;
     DesktopLinkOpener links;
@@ -35,6 +44,7 @@ int RunKolbenhub(int argc, char** argv, std::function<void(QWidget&)> onShown) {
     dialog.SetParent(&window);
     CentreOnScreen(window);
     window.show();
+    OpenNamedSaveGame(window, QCoreApplication::arguments());
     if (onShown) {
         QTimer::singleShot(0, &window, [&window, onShown] { onShown(window); });
     }

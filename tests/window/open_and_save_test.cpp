@@ -17,12 +17,6 @@
 namespace kolbenhub::test {
 namespace {
 
-// The sample car list's cars are found by "KH", their index and a check byte.
-KeyBytes SampleKey(int carIndex) {
-    return {0x4B, 0x48, static_cast<std::uint8_t>(carIndex),
-            static_cast<std::uint8_t>((carIndex * 37 + 11) & 0xFF)};
-}
-
 class WindowEditing : public WindowTest {
 protected:
     void SetUp() override {

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QSettings>
 #include <QTest>
 #include <QTreeView>
 #include <fstream>
@@ -10,6 +11,15 @@
 
 namespace kolbenhub::test {
 
+KeyBytes SampleKey(int carIndex) {
+    return {0x4B, 0x48, static_cast<std::uint8_t>(carIndex),
+            static_cast<std::uint8_t>((carIndex * 37 + 11) & 0xFF)};
+}
+
+WindowTest::WindowTest() {
+    QSettings().clear();
+}
+
 bool WindowTest::Start(std::string_view carList) {
     WriteFile(programFolder / "Cardata.bin", carList);
     window =
@@ -17,9 +27,13 @@ bool WindowTest::Start(std::string_view carList) {
     return window->Form_Load();
 }
 
-void WindowTest::StartShown() {
+std::string WindowTest::SampleCarList() {
     std::ifstream sample(KOLBENHUB_SAMPLE_CAR_LIST, std::ios::binary);
-    const std::string carList{std::istreambuf_iterator<char>(sample), {}};
+    return {std::istreambuf_iterator<char>(sample), {}};
+}
+
+void WindowTest::StartShown() {
+    const std::string carList = SampleCarList();
     ASSERT_FALSE(carList.empty());
     ASSERT_TRUE(Start(carList));
     window->show();

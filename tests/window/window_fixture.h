@@ -9,10 +9,12 @@
 #include <QWidget>
 #include <memory>
 #include <ostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "support/fake_controls.h"
+#include "support/save_builder.h"
 #include "support/temp_folder.h"
 #include "window/frm_nfs.h"
 #include "window/link_opener.h"
@@ -35,12 +37,19 @@ struct FakeLinks : LinkOpener {
     std::vector<QString> opened;
 };
 
+// The sample car list's cars are found by "KH", their index and a check byte.
+KeyBytes SampleKey(int carIndex);
+
 class WindowTest : public ::testing::Test {
 protected:
+    // No test finds what another one left in the settings.
+    WindowTest();
+
     // Writes the car list beside the program and runs start-up; true when it completed.
     bool Start(std::string_view carList);
     // Start-up with the sample car list the program ships, then the window is shown.
     void StartShown();
+    static std::string SampleCarList();
 
     template <typename Widget = QWidget>
     Widget* Find(const QString& name) const {
