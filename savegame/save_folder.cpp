@@ -16,6 +16,7 @@ namespace {
 constexpr std::array<std::string_view, 2> kSteamRoots = {".local/share/Steam", ".steam/steam"};
 // Windows names the Documents folder "My Documents" in older versions, and Wine after them.
 constexpr std::array<std::string_view, 2> kDocumentsNames = {"Documents", "My Documents"};
+constexpr std::string_view kPrefixUsers = "drive_c/users";
 
 bool IsFolder(const fs::path& path) {
     std::error_code error;
@@ -35,14 +36,25 @@ std::vector<fs::path> Entries(const fs::path& folder) {
          entry.increment(error)) {
         entries.push_back(entry->path());
     }
-    std::sort(entries.begin(), entries.end());
+    // As text: comparing paths splits them into their parts again and again.
+    std::ranges::sort(
+        entries, {}, [](const fs::path& entry) -> const auto& { return entry.native(); });
     return entries;
 }
 
+// Where the game's folder lies in a user's folder of a prefix. Made once: a prefix look-up
+// runs for hundreds of prefixes, and joining paths is what it spends most of its own time on.
+const std::array<fs::path, 2>& GameFolderBelowUser() {
+    static const std::array<fs::path, 2> below = {
+        Utf8Path(kDocumentsNames[0]) / Utf8Path(kGameSaveFolderName),
+        Utf8Path(kDocumentsNames[1]) / Utf8Path(kGameSaveFolderName)};
+    return below;
+}
+
 std::optional<fs::path> GameSaveFolderInPrefix(const fs::path& prefix) {
-    for (const fs::path& user : Entries(prefix / "drive_c" / "users")) {
-        for (const std::string_view documents : kDocumentsNames) {
-            fs::path folder = user / Utf8Path(documents) / Utf8Path(kGameSaveFolderName);
+    for (const fs::path& user : Entries(prefix / Utf8Path(kPrefixUsers))) {
+        for (const fs::path& below : GameFolderBelowUser()) {
+            fs::path folder = user / below;
             if (IsFolder(folder)) {
                 return folder;
             }
@@ -95,7 +107,7 @@ std::optional<fs::path> GameSaveFolderInPrefixes(const fs::path& home,
         return folder;
     }
     for (const fs::path& library : SteamLibraries(home)) {
-        for (const fs::path& game : Entries(library / "steamapps" / "compatdata")) {
+        for (const fs::path& game : Entries(library / "steamapps/compatdata")) {
             if (auto folder = GameSaveFolderInPrefix(game / "pfx")) {
                 return folder;
             }
