@@ -45,6 +45,7 @@ public:
 class FixedFileDialog final : public OpenFileDialog {
 public:
     std::optional<ChosenFile> Choose() override { return chosen; }
+    void Remember(const std::filesystem::path&) override {}
     std::optional<ChosenFile> chosen;
 };
 

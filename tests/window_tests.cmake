@@ -5,6 +5,8 @@ find_package(Qt6 REQUIRED COMPONENTS Test)
 add_executable(window_tests
     window/german_dialogs_test.cpp
     window/input_paths_test.cpp
+    window/dialog_start_test.cpp
+    window/open_from_outside_test.cpp
     window/open_and_save_test.cpp
     window/start_state_test.cpp
     window/window_fixture.cpp

@@ -101,6 +101,12 @@ Message SaveTargetChanged() {
                                   "", kNothingSaved));
 }
 
+Message SaveTargetChangedSinceLoading() {
+    return Make(kError, JoinLines("Der Spielstand wurde seit dem Laden verändert!", "",
+                                  "Es wurde nichts gespeichert. Der Spielstand wird jetzt neu "
+                                  "geladen."));
+}
+
 Message BackupFailed(const std::filesystem::path& backup) {
     return Make(kError, JoinLines("Die Sicherungskopie konnte nicht angelegt werden:",
                                   DisplayPath(backup), "", kNothingSaved));

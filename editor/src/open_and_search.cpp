@@ -12,10 +12,21 @@ void OpenAndSearch::cmdOpen_Click() {
     if (!chosen) {
         return;  // cancelled: the save game shown stays as it is
     }
-    state_.SavePath = chosen->path;
-    controls_.title.SetText(TitleWith(chosen->title));
-    if (LadeSpielstand() == Outcome::Failed) {
-        ShowNoSaveGame();
+    OpenFile(*chosen);
+}
+
+void OpenAndSearch::OpenFile(const ChosenFile& file) {
+    state_.SavePath = file.path;
+    controls_.title.SetText(TitleWith(file.title));
+    switch (LadeSpielstand()) {
+        case Outcome::Loaded:
+            controls_.comDia.Remember(file.path);
+            return;
+        case Outcome::Refused:
+            return;
+        case Outcome::Failed:
+            ShowNoSaveGame();
+            return;
     }
 }
 

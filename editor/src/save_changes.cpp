@@ -11,10 +11,13 @@ void SaveChanges::cmdSave_Click() {
     if (!bytes) {
         return;
     }
-    const WriteOutcome outcome = WriteChanges(state_.SavePath, *bytes);
+    const WriteOutcome outcome = WriteChanges(state_.SavePath, state_.SaveBuffer, *bytes);
     Report(outcome);
     if (outcome.status == WriteStatus::Saved) {
         ReloadAndReselect();
+    } else if (outcome.status == WriteStatus::ChangedSinceLoading) {
+        // The car may have moved: the player picks it again from what the file now holds.
+        Reload();
     }
 }
 
@@ -49,8 +52,11 @@ void SaveChanges::Report(const WriteOutcome& outcome) {
         case WriteStatus::SaveGameMissing:
             controls_.messages.Inform(messages::SaveTargetMissing());
             return;
-        case WriteStatus::SaveGameChanged:
+        case WriteStatus::SizeChanged:
             controls_.messages.Inform(messages::SaveTargetChanged());
+            return;
+        case WriteStatus::ChangedSinceLoading:
+            controls_.messages.Inform(messages::SaveTargetChangedSinceLoading());
             return;
         case WriteStatus::BackupFailed:
             controls_.messages.Inform(messages::BackupFailed(outcome.backup));
@@ -61,15 +67,22 @@ void SaveChanges::Report(const WriteOutcome& outcome) {
     }
 }
 
-void SaveChanges::ReloadAndReselect() {
+bool SaveChanges::Reload() {
     switch (opener_.LadeSpielstand()) {
         case OpenAndSearch::Outcome::Loaded:
-            break;
+            return true;
         case OpenAndSearch::Outcome::Refused:
-            return;  // the list holds only the placeholder, which is no car to mark
+            return false;
         case OpenAndSearch::Outcome::Failed:
             opener_.ShowNoSaveGame();
-            return;
+            return false;
+    }
+    return false;
+}
+
+void SaveChanges::ReloadAndReselect() {
+    if (!Reload()) {
+        return;  // the list holds only the placeholder, which is no car to mark
     }
     const std::size_t index = state_.SelectedRowIndex;
     if (index >= 1 && index <= controls_.lvCars.RowCount()) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "format/disk_file.h"
 #include "format/save_file.h"
 
 namespace kolbenhub {
@@ -20,17 +21,21 @@ std::filesystem::path NextBackupName(const std::filesystem::path& save) {
     return BackupName(save, number);
 }
 
-bool MakeBackup(const std::filesystem::path& save, const std::filesystem::path& backup) {
-    std::error_code error;
-    const bool nameWasFree = !std::filesystem::exists(backup, error) && !error;
-    // Without overwrite, whatever appeared under the name meanwhile is left alone.
-    if (std::filesystem::copy_file(save, backup, std::filesystem::copy_options::none, error)) {
-        return true;
+bool MakeBackup(std::span<const std::uint8_t> save, const std::filesystem::path& backup) {
+    // Created exclusively: whatever appeared under the name meanwhile is left alone.
+    File file = CreateNewFile(backup);
+    if (!file) {
+        return false;
     }
-    if (nameWasFree) {
+    const bool complete = std::fwrite(save.data(), 1, save.size(), file.get()) == save.size() &&
+                          SyncToDisk(file.get()) && std::fclose(file.release()) == 0 &&
+                          SyncFolder(backup.parent_path());
+    if (!complete) {
+        file.reset();
+        std::error_code error;
         std::filesystem::remove(backup, error);  // an incomplete copy is no backup
     }
-    return false;
+    return complete;
 }
 
 }  // namespace kolbenhub

@@ -1,5 +1,7 @@
 #include "format/save_writer.h"
 
+#include <algorithm>
+
 #include "format/backup.h"
 #include "format/categories.h"
 #include "format/patch_file.h"
@@ -20,22 +22,28 @@ std::array<BytePatch, kCategoryCount + 1> Patches(const TuningBlock& bytes) {
     return patches;
 }
 
-bool HasSaveGameSize(const std::filesystem::path& save) {
-    std::error_code error;
-    return std::filesystem::file_size(save, error) == layout::kSaveSize && !error;
-}
-
 }  // namespace
 
-WriteOutcome WriteChanges(const std::filesystem::path& save, const TuningBlock& bytes) {
-    if (!FileExists(save)) {
-        return {WriteStatus::SaveGameMissing, {}};
+WriteOutcome WriteChanges(const std::filesystem::path& save, std::span<const std::uint8_t> loaded,
+                          const TuningBlock& bytes) {
+    const auto onDisk = ReadSaveGame(save);
+    if (const auto* failure = std::get_if<ReadFailure>(&onDisk)) {
+        switch (*failure) {
+            case ReadFailure::Missing:
+                return {WriteStatus::SaveGameMissing, {}};
+            case ReadFailure::WrongSize:
+                return {WriteStatus::SizeChanged, {}};
+            case ReadFailure::Unreadable:
+                // What cannot be read cannot be copied either.
+                return {WriteStatus::BackupFailed, NextBackupName(save)};
+        }
     }
-    if (!HasSaveGameSize(save)) {
-        return {WriteStatus::SaveGameChanged, {}};
+    const SaveBytes& current = std::get<SaveBytes>(onDisk);
+    if (!std::ranges::equal(current, loaded)) {
+        return {WriteStatus::ChangedSinceLoading, {}};
     }
     const std::filesystem::path backup = NextBackupName(save);
-    if (!MakeBackup(save, backup)) {
+    if (!MakeBackup(current, backup)) {
         return {WriteStatus::BackupFailed, backup};
     }
     const auto patches = Patches(bytes);

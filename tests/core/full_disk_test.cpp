@@ -1,5 +1,6 @@
-// Saving onto a disk that runs full while the eight bytes are written: the backup is whole,
-// the save game keeps at most the eight bytes, and the player is told where the backup is.
+// Saving onto a disk that runs full: while the backup is written, nothing is left but the
+// untouched save game; while the eight bytes are written, the backup is whole, the save game
+// keeps at most the eight bytes, and the player is told where the backup is.
 
 #include <gtest/gtest.h>
 
@@ -26,25 +27,45 @@ constexpr std::size_t kDiskSize = 64 * kPage;
 // What the backup takes: the save game's bytes, rounded up to whole pages.
 constexpr std::size_t kBackupPages = (layout::kSaveSize + kPage - 1) / kPage;
 
-TEST(FullDiskTest, WriteThatRunsOutOfSpaceKeepsTheBackupWhole) {
-    test::TempFolder folder;
-    test::SmallDisk disk(folder.Path(), kDiskSize);
-    if (!disk.Mounted()) {
-        GTEST_SKIP() << "mounting a small disk needs an administrator";
+class FullDiskTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!disk.Mounted()) {
+            GTEST_SKIP() << "mounting a small disk needs an administrator";
+        }
+        // A save game whose pages are not on the disk yet, so that writing into it needs space.
+        test::WriteFile(save, std::string_view{});
+        fs::resize_file(save, layout::kSaveSize);
     }
-    // A save game whose pages are not on the disk yet, so that writing into it needs space,
-    // and a filler that leaves exactly the room for the backup.
-    const fs::path save = folder / "Spielstand";
-    test::WriteFile(save, std::string_view{});
-    fs::resize_file(save, layout::kSaveSize);
-    test::WriteFile(folder / "Füller", std::string(kDiskSize - kBackupPages * kPage, '\0'));
 
+    // Fills the disk up to the given number of free pages.
+    void LeaveFree(std::size_t pages) {
+        test::WriteFile(folder / "Füller", std::string(kDiskSize - pages * kPage, '\0'));
+    }
+
+    test::TempFolder folder;
+    test::SmallDisk disk{folder.Path(), kDiskSize};
+    const fs::path save = folder / "Spielstand";
+    const std::vector<std::uint8_t> zeros = std::vector<std::uint8_t>(layout::kSaveSize, 0);
     const TuningBlock bytes{layout::DatenStart(1), {1, 2, 3, 3, 2, 1, 1}, 127};
-    const WriteOutcome outcome = WriteChanges(save, bytes);
+};
+
+TEST_F(FullDiskTest, BackupThatRunsOutOfSpaceIsRemovedAndNothingWritten) {
+    LeaveFree(kBackupPages - 1);
+    const WriteOutcome outcome = WriteChanges(save, zeros, bytes);
+
+    EXPECT_EQ(outcome.status, WriteStatus::BackupFailed);
+    EXPECT_EQ(outcome.backup, folder / "Spielstand.~1");
+    EXPECT_FALSE(fs::exists(outcome.backup));
+    EXPECT_EQ(test::ReadFile(save), zeros);
+}
+
+TEST_F(FullDiskTest, WriteThatRunsOutOfSpaceKeepsTheBackupWhole) {
+    LeaveFree(kBackupPages);
+    const WriteOutcome outcome = WriteChanges(save, zeros, bytes);
 
     ASSERT_EQ(outcome.status, WriteStatus::WriteFailed);
     EXPECT_EQ(outcome.backup, folder / "Spielstand.~1");
-    const std::vector<std::uint8_t> zeros(layout::kSaveSize, 0);
     EXPECT_EQ(test::ReadFile(outcome.backup), zeros);
     const std::vector<std::uint8_t> after = test::ReadFile(save);
     ASSERT_EQ(after.size(), layout::kSaveSize);

@@ -76,6 +76,20 @@ TEST_F(OpenTest, ListsTheCarsAndShowsTheFileInTheTitle) {
     EXPECT_TRUE(editor.messages.shown.empty());
     EXPECT_EQ(editor.state.SaveBuffer, TwoCars().Bytes());
     EXPECT_EQ(editor.state.SavePath, path);
+    EXPECT_EQ(editor.dialog.remembered, std::vector<fs::path>{path});
+}
+
+// The command line and a dropped file take the dialog's steps from the chosen file on.
+TEST_F(OpenTest, AFileFromOutsideOpensAsIfChosenInTheDialog) {
+    const fs::path path = Write("Spiel01", TwoCars());
+    editor.handlers.opener.OpenFile(ChosenFile{path, "Spiel01"});
+    EXPECT_EQ(editor.dialog.shown, 0);
+    EXPECT_EQ(editor.title.text, "NFSMW Kolbenhub 1.3 [Spiel01]");
+    ASSERT_EQ(editor.list.rows.size(), 1u);
+    EXPECT_EQ(editor.list.Cell(0, Column::Wagen), "Alpha");
+    EXPECT_EQ(editor.state.SaveBuffer, TwoCars().Bytes());
+    EXPECT_EQ(editor.state.SavePath, path);
+    EXPECT_EQ(editor.dialog.remembered, std::vector<fs::path>{path});
 }
 
 TEST_F(OpenTest, AnyFileOfTheRightSizeOpens) {
@@ -123,6 +137,8 @@ TEST_P(FailedOpenTest, LeavesNoSaveGameLoaded) {
     EXPECT_FALSE(editor.cmdSave.enabled);
     EXPECT_TRUE(editor.state.SaveBuffer.empty());
     EXPECT_EQ(editor.state.SavePath, path);
+    // The dialog keeps starting where the last save game that opened lies.
+    EXPECT_EQ(editor.dialog.remembered, std::vector<fs::path>{folder / "Erster"});
 }
 
 fs::path Sized(const fs::path& folder, std::size_t size) {
@@ -189,6 +205,7 @@ TEST_F(OpenTest, CancellingTheDialogChangesNothing) {
     EXPECT_EQ(editor.title.text, title);
     EXPECT_TRUE(editor.cmdSave.enabled);
     EXPECT_TRUE(editor.messages.shown.empty());
+    EXPECT_EQ(editor.dialog.remembered.size(), 1u);
 }
 
 TEST_F(OpenTest, SecondSaveGameLeavesTheSaveButtonDisabled) {

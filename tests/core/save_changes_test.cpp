@@ -157,18 +157,5 @@ TEST_F(SaveChangesTest, InvalidStoredValuesAreWrittenAsShown) {
     EXPECT_EQ(file[JunkmanOffset(4)], 0);
 }
 
-TEST_F(SaveChangesTest, KeepsWhatAnotherProgramChangedMeanwhile) {
-    ASSERT_NO_FATAL_FAILURE(OpenAndClick());
-    SaveBytes changed = original;
-    changed[100] = 0x5A;
-    test::WriteFile(path, changed);
-    editor.ChooseLevel(Motor, 4);
-    editor.Save();
-    EXPECT_EQ(ReadFile(Backup(1)), changed);
-    SaveBytes expected = changed;
-    expected[kDataSet1Levels[Motor]] = 4;
-    EXPECT_EQ(test::DifferingOffsets(ReadFile(path), expected), std::vector<std::size_t>{});
-}
-
 }  // namespace
 }  // namespace kolbenhub

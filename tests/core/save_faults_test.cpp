@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "support/car_tables.h"
@@ -71,6 +72,67 @@ TEST_F(SaveFaultTest, SaveGameThatRefusesWritingKeepsItsBackup) {
     EXPECT_EQ(ReadFile(path), original);
     EXPECT_EQ(ReadFile(Backup(1)), original);
     EXPECT_FALSE(editor.cmdSave.enabled);
+}
+
+struct ChangedCase {
+    std::string name;
+    void (*change)(SaveBytes& save);
+    // What the reloaded list then shows for the selected car, the first row.
+    std::string dataSet;
+    std::string motor;
+};
+
+class ChangedSinceLoadingTest : public SaveFaultTest,
+                                public ::testing::WithParamInterface<ChangedCase> {};
+
+// The game saved meanwhile: the place of the eight bytes was found in the file as it was, and
+// may now belong to another car.
+TEST_P(ChangedSinceLoadingTest, WritesNothingAndLoadsTheSaveGameAgain) {
+    SaveBytes changed = original;
+    GetParam().change(changed);
+    test::WriteFile(path, changed);
+    editor.Save();
+    EXPECT_EQ(editor.messages.shown,
+              std::vector<Message>{test::expected::kSaveTargetChangedSinceLoading});
+    EXPECT_EQ(ReadFile(path), changed);
+    EXPECT_EQ(FilesInFolder(), 1u);
+    EXPECT_EQ(editor.state.SaveBuffer, changed);
+    ASSERT_EQ(editor.list.rows.size(), 2u);
+    EXPECT_EQ(editor.list.Cell(0, Column::Datensatz), GetParam().dataSet);
+    EXPECT_EQ(editor.list.Cell(0, LevelColumn(Motor)), GetParam().motor);
+    EXPECT_FALSE(editor.list.selected.has_value());
+    EXPECT_FALSE(editor.cmdSave.enabled);
+    EXPECT_EQ(editor.title.text, TitleWith("Spiel01"));
+}
+
+constexpr std::size_t kDataSetOfFirstCar = 1000 + layout::kDataSetDistance - 1;  // file offset
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ChangedSinceLoadingTest,
+    ::testing::Values(
+        ChangedCase{"AnotherByte", [](SaveBytes& save) { save[100] = 0x5A; }, "1", "1"},
+        ChangedCase{"LastByte", [](SaveBytes& save) { save.back() = 0x01; }, "1", "1"},
+        ChangedCase{"LevelOfTheSelectedCar",
+                    [](SaveBytes& save) {
+                        save[layout::DatenStart(1) + kCategories[Motor].levelOffset - 1] = 3;
+                    },
+                    "1", "3"},
+        ChangedCase{"DataSetOfTheSelectedCarMoved",
+                    [](SaveBytes& save) { save[kDataSetOfFirstCar] = 3; }, "3", "0"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(SaveFaultTest, TheNextClickSavesWhatTheReloadedListShows) {
+    SaveBytes changed = original;
+    changed[kDataSetOfFirstCar] = 3;
+    test::WriteFile(path, changed);
+    editor.Save();
+    editor.ClickRow(0);
+    editor.ChooseLevel(Motor, 4);
+    editor.Save();
+    EXPECT_EQ(editor.messages.shown.back(), test::expected::Saved(Backup(1)));
+    SaveBytes expected = changed;
+    expected[layout::DatenStart(3) + kCategories[Motor].levelOffset - 1] = 4;
+    EXPECT_EQ(test::DifferingOffsets(ReadFile(path), expected), std::vector<std::size_t>{});
 }
 
 // Another program changes the save game while the success message is open; the reload

@@ -64,6 +64,12 @@ inline const Message kSaveTargetChanged{
     "\r\n"
     "Es wurde nichts gespeichert."};
 
+inline const Message kSaveTargetChangedSinceLoading{
+    "Fehler",
+    "Der Spielstand wurde seit dem Laden verändert!\r\n"
+    "\r\n"
+    "Es wurde nichts gespeichert. Der Spielstand wird jetzt neu geladen."};
+
 inline Message Saved(const std::filesystem::path& backup) {
     return {"Gespeichert",
             "Datei gespeichert!\r\n"

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -27,9 +28,13 @@ struct MessageLog : MessageBoxes {
 // the player cancelling.
 struct ScriptedOpenDialog : OpenFileDialog {
     std::optional<ChosenFile> Choose() override;
+    void Remember(const std::filesystem::path& saveGame) override {
+        remembered.push_back(saveGame);
+    }
 
     std::deque<std::optional<ChosenFile>> answers;
     int shown = 0;
+    std::vector<std::filesystem::path> remembered;  // in order
 };
 
 // Like any list view, it forgets the selection when it gets new rows.

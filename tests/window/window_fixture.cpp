@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QComboBox>
+#include <QSettings>
 #include <QTest>
 #include <QTreeView>
 #include <fstream>
@@ -17,6 +18,10 @@ KeyBytes SampleKey(int carIndex) {
             static_cast<std::uint8_t>((carIndex * 37 + 11) & 0xFF)};
 }
 
+WindowTest::WindowTest() {
+    QSettings().clear();
+}
+
 bool WindowTest::Start(std::string_view carList) {
     WriteFile(programFolder / "Cardata.bin", carList);
     window =
@@ -24,9 +29,13 @@ bool WindowTest::Start(std::string_view carList) {
     return window->Form_Load();
 }
 
-void WindowTest::StartShown() {
+std::string WindowTest::SampleCarList() {
     std::ifstream sample(KOLBENHUB_SAMPLE_CAR_LIST, std::ios::binary);
-    const std::string carList{std::istreambuf_iterator<char>(sample), {}};
+    return {std::istreambuf_iterator<char>(sample), {}};
+}
+
+void WindowTest::StartShown() {
+    const std::string carList = SampleCarList();
     ASSERT_FALSE(carList.empty());
     ASSERT_TRUE(Start(carList));
     window->show();

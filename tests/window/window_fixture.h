@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <memory>
 #include <ostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -44,10 +45,14 @@ void DoAccessibleAction(QWidget* control, const QString& action);
 
 class WindowTest : public ::testing::Test {
 protected:
+    // No test finds what another one left in the settings.
+    WindowTest();
+
     // Writes the car list beside the program and runs start-up; true when it completed.
     bool Start(std::string_view carList);
     // Start-up with the sample car list the program ships, then the window is shown.
     void StartShown();
+    static std::string SampleCarList();
 
     template <typename Widget = QWidget>
     Widget* Find(const QString& name) const {

@@ -8,6 +8,7 @@
 #include "window/frm_nfs.h"
 #include "window/link_opener.h"
 #include "window/qt_translations.h"
+#include "window/save_folder_memory.h"
 
 namespace kolbenhub {
 
@@ -23,9 +24,17 @@ void CentreOnScreen(QWidget& window) {
 
 }  // namespace
 
+void OpenNamedSaveGame(FrmNfs& window, const QStringList& arguments) {
+    if (arguments.size() > 1) {
+        QTimer::singleShot(0, &window,
+                           [&window, path = arguments.at(1)] { window.OpenSaveGame(path); });
+    }
+}
+
 int RunKolbenhub(int argc, char** argv, std::function<void(QWidget&)> onShown) {
     QApplication app(argc, argv);
     LoadGermanQtTranslations(app);
+    NameProgramForSettings();
     QtMessageBoxes messages;
     QtOpenDialog dialog;
     DesktopLinkOpener links;
@@ -37,6 +46,7 @@ int RunKolbenhub(int argc, char** argv, std::function<void(QWidget&)> onShown) {
     dialog.SetParent(&window);
     CentreOnScreen(window);
     window.show();
+    OpenNamedSaveGame(window, QCoreApplication::arguments());
     if (onShown) {
         QTimer::singleShot(0, &window, [&window, onShown] { onShown(window); });
     }

@@ -1,5 +1,6 @@
 #include "window/control_adapters.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -7,6 +8,7 @@
 #include <QSignalBlocker>
 
 #include "window/label_pair.h"
+#include "window/save_folder_memory.h"
 
 namespace kolbenhub {
 
@@ -21,6 +23,19 @@ std::filesystem::path ToPath(const QString& path) {
 #else
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 #endif
+}
+
+QString QStringFromPath(const std::filesystem::path& path) {
+#ifdef _WIN32
+    return QString::fromStdWString(path.native());
+#else
+    return QFile::decodeName(QByteArray::fromStdString(path.native()));
+#endif
+}
+
+ChosenFile ChosenFileAt(const QString& path) {
+    const QString full = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    return ChosenFile{ToPath(full), QFileInfo(full).fileName().toStdString()};
 }
 
 void CarListAdapter::SetRows(std::vector<CarRow> rows) {
@@ -97,12 +112,16 @@ void QtMessageBoxes::Inform(const Message& message) {
 }
 
 std::optional<ChosenFile> QtOpenDialog::Choose() {
-    const QString chosen =
-        QFileDialog::getOpenFileName(parent_, QStringLiteral("NFSMW Spielstand laden"));
+    const QString chosen = QFileDialog::getOpenFileName(
+        parent_, QStringLiteral("NFSMW Spielstand laden"), DialogStartFolder());
     if (chosen.isEmpty()) {
         return std::nullopt;
     }
-    return ChosenFile{ToPath(chosen), QFileInfo(chosen).fileName().toStdString()};
+    return ChosenFileAt(chosen);
+}
+
+void QtOpenDialog::Remember(const std::filesystem::path& saveGame) {
+    RememberSaveGameFolder(saveGame);
 }
 
 }  // namespace kolbenhub

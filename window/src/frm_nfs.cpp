@@ -19,6 +19,7 @@
 #include "window/car_list_input.h"
 #include "window/chrome.h"
 #include "window/control_adapters.h"
+#include "window/file_drop.h"
 #include "window/form_layout.h"
 #include "window/glyph_label.h"
 #include "window/link_addresses.h"
@@ -122,12 +123,17 @@ FrmNfs::FrmNfs(Services services, std::filesystem::path programFolder)
     editor_ = std::make_unique<Editor>(*lvCars_, *lbl3D_, *Frame2_, *cmdSave_, *optMY_, cmbTuning_,
                                        chkJunk_, services_);
     ConnectHandlers();
+    new FileDrop(*this, [this](const QString& path) { OpenSaveGame(path); });
 }
 
 FrmNfs::~FrmNfs() = default;
 
 const FormState& FrmNfs::state() const {
     return editor_->state;
+}
+
+void FrmNfs::OpenSaveGame(const QString& path) {
+    editor_->handlers.opener.OpenFile(ChosenFileAt(path));
 }
 
 void FrmNfs::CreateControls() {

@@ -27,11 +27,13 @@ struct ChosenFile {
     std::string title;  // the file's name without its folder, UTF-8
 };
 
-// The open-file dialog; nothing when the player cancels it.
+// The open-file dialog; nothing when the player cancels it. It starts in the folder of the
+// save game opened last, also in later runs of the program.
 class OpenFileDialog {
 public:
     virtual ~OpenFileDialog() = default;
     virtual std::optional<ChosenFile> Choose() = 0;
+    virtual void Remember(const std::filesystem::path& saveGame) = 0;
 };
 
 // The car list view. Rows count from 0 here; the player's row numbers count from 1.

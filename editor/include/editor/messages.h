@@ -36,6 +36,7 @@ Message JunkmanTurboNeedsLevel();
 Message Saved(const std::filesystem::path& backup);
 Message SaveTargetMissing();
 Message SaveTargetChanged();
+Message SaveTargetChangedSinceLoading();
 Message BackupFailed(const std::filesystem::path& backup);
 Message WriteFailed(const std::filesystem::path& backup);
 

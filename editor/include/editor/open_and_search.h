@@ -13,6 +13,9 @@ public:
         : cars_(cars), state_(state), controls_(controls) {}
 
     void cmdOpen_Click();
+    // Opens the file as the dialog does once the player has chosen it: the command line and a
+    // file dropped onto the window come in here as well.
+    void OpenFile(const ChosenFile& file);
     void optBuyed_Click();
     void optMY_Click();
 

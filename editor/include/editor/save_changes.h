@@ -21,6 +21,8 @@ private:
     // The eight bytes the tuning frame shows for the selected row.
     std::optional<TuningBlock> SelectedTuning() const;
     void Report(const WriteOutcome& outcome);
+    // Reads the save game again; true when its cars are listed.
+    bool Reload();
     void ReloadAndReselect();
 
     FormState& state_;

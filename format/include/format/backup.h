@@ -3,18 +3,22 @@
 // Backups: before every save the save game is copied beside itself, to its own name followed
 // by ".~" and the first free number from 1. No backup is ever overwritten or removed.
 
+#include <cstdint>
 #include <filesystem>
+#include <span>
 
 namespace kolbenhub {
 
 std::filesystem::path BackupName(const std::filesystem::path& save, unsigned long number);
 
 // The first backup name from ".~1" on at which no file exists. A folder does not count as
-// taken, so the copy onto it fails and the save stops there.
+// taken, so creating the backup there fails and the save stops.
 std::filesystem::path NextBackupName(const std::filesystem::path& save);
 
-// Copies the save game to a new file of that name; false, with nothing left behind, when
-// the copy is refused or incomplete.
-bool MakeBackup(const std::filesystem::path& save, const std::filesystem::path& backup);
+// Writes the save game's bytes, as just read from the disk, to a new file of that name, and
+// has the system put the file and its name on the disk before it returns, so that the save
+// game is never changed while its backup could still be lost. False, with nothing left
+// behind, when any step is refused or the name has been taken meanwhile.
+bool MakeBackup(std::span<const std::uint8_t> save, const std::filesystem::path& backup);
 
 }  // namespace kolbenhub

@@ -3,6 +3,7 @@
 // Writing a car's tuning back into the save game on disk, after a backup.
 
 #include <filesystem>
+#include <span>
 
 #include "format/tuning_block.h"
 
@@ -10,10 +11,11 @@ namespace kolbenhub {
 
 enum class WriteStatus {
     Saved,
-    SaveGameMissing,  // nothing was written
-    SaveGameChanged,  // no longer the size of a save game; nothing was written
-    BackupFailed,     // nothing was written
-    WriteFailed,      // the backup is complete; the save game may hold some of the bytes
+    SaveGameMissing,      // nothing was written
+    SizeChanged,          // no longer the size of a save game; nothing was written
+    ChangedSinceLoading,  // other bytes than those loaded; nothing was written
+    BackupFailed,         // nothing was written
+    WriteFailed,          // the backup is complete; the save game may hold some of the bytes
 };
 
 struct WriteOutcome {
@@ -22,7 +24,10 @@ struct WriteOutcome {
 };
 
 // Copies the save game to its next backup name, then writes the eight bytes in place, in
-// the order Motor, Getriebe, Fahrwerk, Nitro, Reifen, Bremsen, Turbo, Junkman.
-WriteOutcome WriteChanges(const std::filesystem::path& save, const TuningBlock& bytes);
+// the order Motor, Getriebe, Fahrwerk, Nitro, Reifen, Bremsen, Turbo, Junkman. Only while the
+// file still holds exactly the bytes `loaded`: the place of the eight bytes was found there,
+// and after the game has saved meanwhile it may belong to another car.
+WriteOutcome WriteChanges(const std::filesystem::path& save, std::span<const std::uint8_t> loaded,
+                          const TuningBlock& bytes);
 
 }  // namespace kolbenhub

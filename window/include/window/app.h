@@ -1,13 +1,20 @@
 #pragma once
 
+#include <QStringList>
 #include <functional>
 
 class QWidget;
 
 namespace kolbenhub {
 
+class FrmNfs;
+
 // Starts the editor: reads the car list, shows the window and runs until it is closed.
 // `onShown` runs once the window is on the screen. Returns the program's exit status.
 int RunKolbenhub(int argc, char** argv, std::function<void(QWidget&)> onShown = {});
+
+// Opens the save game the command line names (`arguments` are the program's, its own name
+// first) as soon as the started window gets to run its events.
+void OpenNamedSaveGame(FrmNfs& window, const QStringList& arguments);
 
 }  // namespace kolbenhub

@@ -18,6 +18,9 @@ class LabelPair;
 
 QString ToQString(std::string_view utf8);
 std::filesystem::path ToPath(const QString& path);
+QString QStringFromPath(const std::filesystem::path& path);
+// A file named by its path, as the dialog names the one the player chose.
+ChosenFile ChosenFileAt(const QString& path);
 
 // The program's own changes of the rows and the selection are not the player's choice: the
 // list's input stays quiet while they are made.
@@ -116,6 +119,7 @@ class QtOpenDialog final : public OpenFileDialog {
 public:
     void SetParent(QWidget* parent) { parent_ = parent; }
     std::optional<ChosenFile> Choose() override;
+    void Remember(const std::filesystem::path& saveGame) override;
 
 private:
     QWidget* parent_ = nullptr;

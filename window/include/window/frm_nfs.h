@@ -45,6 +45,10 @@ public:
 
     const FormState& state() const;
 
+    // Opens a save game named outside the dialog, on the command line or by a drop onto the
+    // window, as if the player had chosen it in the dialog.
+    void OpenSaveGame(const QString& path);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -1,0 +1,69 @@
+#include "format/disk_file.h"
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#endif
+
+namespace kolbenhub {
+
+File OpenForUpdate(const std::filesystem::path& path) {
+#ifdef _WIN32
+    return File(_wfopen(path.c_str(), L"r+b"));
+#else
+    return File(std::fopen(path.c_str(), "r+b"));
+#endif
+}
+
+File CreateNewFile(const std::filesystem::path& path) {
+    // Only the system's own call creates a file exclusively on every platform.
+#ifdef _WIN32
+    const int descriptor =
+        _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+    std::FILE* file = descriptor < 0 ? nullptr : _fdopen(descriptor, "wb");
+    if (descriptor >= 0 && !file) {
+        _close(descriptor);
+    }
+#else
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    std::FILE* file = descriptor < 0 ? nullptr : fdopen(descriptor, "wb");
+    if (descriptor >= 0 && !file) {
+        close(descriptor);
+    }
+#endif
+    return File(file);
+}
+
+bool SyncToDisk(std::FILE* file) {
+    if (std::fflush(file) != 0) {
+        return false;
+    }
+#ifdef _WIN32
+    return _commit(_fileno(file)) == 0;
+#else
+    return fsync(fileno(file)) == 0;
+#endif
+}
+
+bool SyncFolder([[maybe_unused]] const std::filesystem::path& folder) {
+#ifdef _WIN32
+    return true;  // NTFS writes a new name through its journal; Windows offers no folder sync
+#else
+    const int descriptor =
+        open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return false;
+    }
+    // Some file systems keep no folder data of their own to sync and say so with EINVAL.
+    const bool synced = fsync(descriptor) == 0 || errno == EINVAL;
+    return close(descriptor) == 0 && synced;
+#endif
+}
+
+}  // namespace kolbenhub

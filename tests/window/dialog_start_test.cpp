@@ -1,0 +1,89 @@
+// Where the program's own open-file dialog starts, read from the dialog while it is open: the
+// folder of the save game opened last, also in the next run, else the game's save folder,
+// else the home folder.
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QTimer>
+
+#include "format/save_layout.h"
+#include "support/file_bytes.h"
+#include "support/printers.h"
+#include "support/save_builder.h"
+#include "window/control_adapters.h"
+#include "window/user_folders.h"
+#include "window/window_fixture.h"
+
+namespace kolbenhub::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DialogStart : public WindowTest {
+protected:
+    // Shows the dialog, notes the folder it starts in, and cancels it.
+    static fs::path StartedIn(QtOpenDialog& openDialog) {
+        QString folder;
+        QTimer watcher;
+        QObject::connect(&watcher, &QTimer::timeout, [&] {
+            if (auto* shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                folder = shown->directory().absolutePath();
+                shown->reject();
+            }
+        });
+        watcher.start(10);
+        EXPECT_FALSE(openDialog.Choose().has_value());
+        return ToPath(folder);
+    }
+
+    fs::path GameFolderIn(const fs::path& prefix) const {
+        return prefix / "drive_c/users/kh/My Documents/NFS Most Wanted";
+    }
+
+    TempFolder home;
+    FakeHome fakeHome{home.Path()};
+};
+
+TEST_F(DialogStart, InTheFolderOfTheSaveGameOpenedLastAlsoInTheNextRun) {
+    const fs::path path = saveFolder / "Spiel01";
+    WriteFile(path, SaveBuilder().Record(412, SampleKey(2), layout::kFilterCareerCars, 1).Bytes());
+    WriteFile(programFolder / "Cardata.bin", SampleCarList());
+    QtOpenDialog openDialog;
+    FrmNfs editor({messages, openDialog, links}, programFolder.Path());
+    ASSERT_TRUE(editor.Form_Load());
+    editor.OpenSaveGame(QStringFromPath(path));
+    ASSERT_EQ(editor.state().SaveBuffer.size(), layout::kSaveSize);
+
+    EXPECT_EQ(StartedIn(openDialog), saveFolder.Path());
+    QtOpenDialog nextRun;
+    EXPECT_EQ(StartedIn(nextRun), saveFolder.Path());
+}
+
+TEST_F(DialogStart, InTheGamesFolderOnceTheRememberedFolderIsGone) {
+    const fs::path gameFolder = GameFolderIn(home / ".wine");
+    fs::create_directories(gameFolder);
+    const fs::path gone = saveFolder / "Weg";
+    fs::create_directory(gone);
+    QtOpenDialog openDialog;
+    openDialog.Remember(gone / "Spiel01");
+    ASSERT_EQ(StartedIn(openDialog), gone);
+    fs::remove(gone);
+    EXPECT_EQ(StartedIn(openDialog), gameFolder);
+}
+
+TEST_F(DialogStart, InTheGamesFolderOfTheWinePrefixTheEnvironmentNames) {
+    const fs::path gameFolder = GameFolderIn(saveFolder / "nfs-wine");
+    fs::create_directories(gameFolder);
+    const ScopedVariable prefix("WINEPREFIX",
+                                QFile::encodeName(QStringFromPath(saveFolder / "nfs-wine")));
+    QtOpenDialog openDialog;
+    EXPECT_EQ(StartedIn(openDialog), gameFolder);
+}
+
+TEST_F(DialogStart, AtHomeWithoutAnythingElse) {
+    QtOpenDialog openDialog;
+    EXPECT_EQ(StartedIn(openDialog), home.Path());
+}
+
+}  // namespace
+}  // namespace kolbenhub::test

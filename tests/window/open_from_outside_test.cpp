@@ -1,0 +1,189 @@
+// A save game opened from outside the dialog: named on the command line, or dropped onto the
+// window from a file manager. Either way it opens as if the player had chosen it in the dialog.
+
+#include <QApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QTreeView>
+#include <QUrl>
+
+#include "format/save_layout.h"
+#include "support/expected_messages.h"
+#include "support/file_bytes.h"
+#include "support/printers.h"
+#include "support/save_builder.h"
+#include "window/app.h"
+#include "window/control_adapters.h"
+#include "window/window_fixture.h"
+
+namespace kolbenhub::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class OpenFromOutside : public WindowTest {
+protected:
+    void SetUp() override {
+        StartShown();
+        path = saveFolder / "Spiel01";
+        WriteFile(path, SaveBuilder()
+                            .Record(412, SampleKey(2), layout::kFilterCareerCars, 1)
+                            .Record(2000, SampleKey(4), layout::kFilterCareerCars, 2)
+                            .Bytes());
+    }
+
+    // The program was started with these arguments, its own name first, and runs its events.
+    void StartWith(const QStringList& arguments) {
+        OpenNamedSaveGame(*window, arguments);
+        QCoreApplication::processEvents();
+    }
+
+    // The player drags the addresses onto the car list and lets go; true when the window took
+    // the drag. The file manager offers to copy or to move.
+    bool Drop(const QList<QUrl>& urls) {
+        QMimeData data;
+        data.setUrls(urls);
+        QWidget* target = List()->viewport();
+        const QPoint at = target->rect().center();
+        const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        if (!enter.isAccepted()) {
+            return false;
+        }
+        // Moving would let the file manager delete the player's save game.
+        EXPECT_EQ(enter.dropAction(), Qt::CopyAction);
+        QDropEvent drop(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+        EXPECT_TRUE(drop.isAccepted());
+        EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
+        QCoreApplication::processEvents();
+        return true;
+    }
+
+    QString Title() const { return Find<QLabel>(QStringLiteral("lbl3D0"))->text(); }
+
+    void ExpectListed() {
+        EXPECT_EQ(Title(), QStringLiteral("NFSMW Kolbenhub 1.3 [Spiel01]"));
+        ASSERT_EQ(List()->model()->rowCount(), 2);
+        EXPECT_EQ(Cell(0, 0), QStringLiteral("Kestrel KX 20"));
+        EXPECT_TRUE(messages.shown.empty());
+        EXPECT_EQ(window->state().SavePath, path);
+        EXPECT_EQ(window->state().SaveBuffer, ReadFile(path));
+        EXPECT_EQ(dialog.shown, 0);
+        EXPECT_EQ(dialog.remembered, std::vector<fs::path>{path});
+    }
+
+    fs::path path;
+};
+
+TEST_F(OpenFromOutside, SaveGameNamedOnTheCommandLineIsListedAtStartUp) {
+    StartWith({QStringLiteral("kolbenhub"), QStringFromPath(path)});
+    ExpectListed();
+}
+
+TEST_F(OpenFromOutside, CommandLinePathIsTakenFromTheFolderTheProgramStartedIn) {
+    const QString started = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QStringFromPath(saveFolder.Path())));
+    StartWith({QStringLiteral("kolbenhub"), QStringLiteral("Spiel01")});
+    QDir::setCurrent(started);
+    ExpectListed();
+}
+
+TEST_F(OpenFromOutside, WithoutAnArgumentNoSaveGameIsLoaded) {
+    StartWith({QStringLiteral("kolbenhub")});
+    EXPECT_EQ(Title(), QStringLiteral("NFSMW Kolbenhub 1.3 [Kein Spielstand geladen]"));
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(window->state().SavePath.empty());
+}
+
+TEST_F(OpenFromOutside, DroppedSaveGameOpens) {
+    ASSERT_TRUE(Drop({QUrl::fromLocalFile(QStringFromPath(path))}));
+    ExpectListed();
+}
+
+struct RefusedDrag {
+    const char* name;
+    QList<QUrl> (*urls)(const fs::path& saveGame);
+};
+
+class OpenFromOutsideRefusesDrag : public OpenFromOutside,
+                                   public ::testing::WithParamInterface<RefusedDrag> {};
+
+TEST_P(OpenFromOutsideRefusesDrag, AndKeepsWhatIsShown) {
+    EXPECT_FALSE(Drop(GetParam().urls(path)));
+    EXPECT_EQ(Title(), QStringLiteral("NFSMW Kolbenhub 1.3 [Kein Spielstand geladen]"));
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(window->state().SavePath.empty());
+}
+
+QUrl LocalUrl(const fs::path& file) {
+    return QUrl::fromLocalFile(QStringFromPath(file));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, OpenFromOutsideRefusesDrag,
+    ::testing::Values(
+        RefusedDrag{"TwoFiles",
+                    [](const fs::path& save) {
+                        return QList<QUrl>{LocalUrl(save), LocalUrl(save.parent_path() / "b")};
+                    }},
+        RefusedDrag{"WebAddress",
+                    [](const fs::path&) {
+                        return QList<QUrl>{QUrl(QStringLiteral("https://example.org/Spiel01"))};
+                    }},
+        RefusedDrag{"NoAddress", [](const fs::path&) { return QList<QUrl>{}; }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+enum class Way { CommandLine, Drop };
+
+struct RefusedFile {
+    const char* name;
+    const char* file;
+    std::size_t size;  // 0: no file; 1: a folder
+    Message message;
+};
+
+class OpenFromOutsideRefusesFile
+    : public OpenFromOutside,
+      public ::testing::WithParamInterface<std::tuple<Way, RefusedFile>> {};
+
+// The same message as when the player picks the file in the dialog.
+TEST_P(OpenFromOutsideRefusesFile, WithTheDialogsMessage) {
+    const auto& [way, refused] = GetParam();
+    const fs::path file = saveFolder / refused.file;
+    if (refused.size == 1) {
+        fs::create_directory(file);
+    } else if (refused.size > 1) {
+        WriteFile(file, SaveBuilder().Size(refused.size).Bytes());
+    }
+    if (way == Way::CommandLine) {
+        StartWith({QStringLiteral("kolbenhub"), QStringFromPath(file)});
+    } else {
+        ASSERT_TRUE(Drop({QUrl::fromLocalFile(QStringFromPath(file))}));
+    }
+    EXPECT_EQ(messages.shown, std::vector<Message>{refused.message});
+    EXPECT_EQ(Title(),
+              QStringLiteral("NFSMW Kolbenhub 1.3 [%1]").arg(QString::fromUtf8(refused.file)));
+    ASSERT_EQ(List()->model()->rowCount(), 1);
+    EXPECT_EQ(Cell(0, 0), QStringLiteral("Kein Spielstand geladen"));
+    EXPECT_TRUE(window->state().SaveBuffer.empty());
+    EXPECT_TRUE(dialog.remembered.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, OpenFromOutsideRefusesFile,
+    ::testing::Combine(
+        ::testing::Values(Way::CommandLine, Way::Drop),
+        ::testing::Values(RefusedFile{"WrongLength", "Kurz", 63'595, expected::kNotASaveGame},
+                          RefusedFile{"Folder", "Ordner", 1, expected::kSaveGameMissing},
+                          RefusedFile{"Missing", "Fehlt", 0, expected::kSaveGameMissing})),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param) == Way::CommandLine ? "CommandLine" : "Drop") +
+               std::get<1>(info.param).name;
+    });
+
+}  // namespace
+}  // namespace kolbenhub::test

@@ -1,0 +1,49 @@
+#include "window/save_folder_memory.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include "format/save_folder.h"
+#include "window/control_adapters.h"
+
+namespace kolbenhub {
+
+namespace {
+
+const QString kSaveGameFolderKey = QStringLiteral("SaveGameFolder");
+
+SaveFolderPlaces PlacesOfThisPlayer() {
+    SaveFolderPlaces places;
+    if (const QString remembered = QSettings().value(kSaveGameFolderKey).toString();
+        !remembered.isEmpty()) {
+        places.remembered = ToPath(remembered);
+    }
+    places.home = ToPath(QDir::homePath());
+#ifdef Q_OS_WIN
+    // Qt asks Windows for the Documents known folder, wherever the player has moved it.
+    places.documents = ToPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+#endif
+    if (const QString prefix = qEnvironmentVariable("WINEPREFIX"); !prefix.isEmpty()) {
+        places.winePrefix = ToPath(prefix);
+    }
+    return places;
+}
+
+}  // namespace
+
+void NameProgramForSettings() {
+    QCoreApplication::setOrganizationName(QStringLiteral("Kolbenhub"));
+    QCoreApplication::setApplicationName(QStringLiteral("Kolbenhub"));
+}
+
+void RememberSaveGameFolder(const std::filesystem::path& saveGame) {
+    QSettings().setValue(kSaveGameFolderKey, QStringFromPath(saveGame.parent_path()));
+}
+
+QString DialogStartFolder() {
+    return QStringFromPath(StartFolder(PlacesOfThisPlayer()));
+}
+
+}  // namespace kolbenhub
