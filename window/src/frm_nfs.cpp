@@ -331,13 +331,13 @@ void FrmNfs::StackLabelPairs() {
 
 void FrmNfs::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    chrome_->Form_Resize();
+    chrome_->LayOut();
 }
 
 void FrmNfs::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
-        chrome_->Form_Resize();
+        chrome_->LayOut();
     }
 }
 
