@@ -91,8 +91,10 @@ TEST_P(WindowRefusesFile, ShowsTheReasonAndNoSaveGame) {
     ASSERT_EQ(List()->model()->rowCount(), 1);
     EXPECT_EQ(Cell(0, 0), QStringLiteral("Kein Spielstand geladen"));
     EXPECT_FALSE(SaveEnabled());
-    EXPECT_TRUE(window->state().SaveBuffer.empty());
-    EXPECT_EQ(window->state().SavePath, other);
+    // The save game opened before is gone as well: searching again finds none of its cars.
+    Find<QRadioButton>("optMY")->click();
+    EXPECT_EQ(List()->model()->rowCount(), 0);
+    EXPECT_FALSE(Find("Frame2")->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -112,7 +114,7 @@ TEST_F(WindowEditing, ARecordAtTheVeryEndLeavesNoSaveGameLoaded) {
     EXPECT_EQ(Title(), QStringLiteral("NFSMW Kolbenhub 1.3 [Kein Spielstand geladen]"));
     ASSERT_EQ(List()->model()->rowCount(), 1);
     EXPECT_EQ(Cell(0, 0), QStringLiteral("Kein Spielstand geladen"));
-    EXPECT_TRUE(window->state().SaveBuffer.empty());
+    EXPECT_FALSE(SaveEnabled());
 }
 
 TEST_F(WindowEditing, CancellingTheDialogKeepsWhatIsShown) {
@@ -138,7 +140,7 @@ TEST_F(WindowEditing, ClickingACarShowsItsLevelsAndParts) {
     EXPECT_FALSE(JunkBox(6)->isChecked());
     EXPECT_TRUE(SaveEnabled());
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(window->state().SelectedRowIndex, 1u);
+    EXPECT_EQ(HighlightedRow(), 0);
 }
 
 TEST_F(WindowEditing, ADuplicateCarIsLocked) {

@@ -40,9 +40,7 @@ TEST_F(WindowTest, StartsWithNoSaveGameLoaded) {
     for (int column = 1; column < 14; ++column) {
         EXPECT_TRUE(Cell(0, column).isEmpty()) << column;
     }
-    EXPECT_TRUE(window->state().SaveBuffer.empty());
-    EXPECT_TRUE(window->state().SavePath.empty());
-    EXPECT_EQ(window->state().SelectedRowIndex, 0u);
+    EXPECT_EQ(HighlightedRow(), std::nullopt);
 }
 
 TEST_F(WindowTest, StartsWithTuningFrameReadyAndNothingToSave) {

@@ -124,10 +124,6 @@ FrmNfs::FrmNfs(Services services, std::filesystem::path programFolder)
 
 FrmNfs::~FrmNfs() = default;
 
-const FormState& FrmNfs::state() const {
-    return editor_->state;
-}
-
 void FrmNfs::CreateControls() {
     // Created back to front: what is made later lies in front.
     CreateChrome();

@@ -41,8 +41,6 @@ public:
     // has been told, and the program has to end without showing the window.
     bool Form_Load();
 
-    const FormState& state() const;
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
