@@ -12,6 +12,7 @@ add_executable(window_tests
     window/chrome_pointer_test.cpp
     window/contrast.cpp
     window/contrast_test.cpp
+    window/form_layout_test.cpp
     window/german_dialogs_test.cpp
     window/input_paths_test.cpp
     window/open_and_save_test.cpp
