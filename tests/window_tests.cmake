@@ -1,14 +1,27 @@
 # The window's tests: the real window offscreen, with message boxes, the open-file dialog
-# and the link opener replaced by fakes.
+# and the link opener replaced by fakes, driven as the player drives it; its own frame, the
+# rounded outline, and how readable the title bar is on the frame.
 find_package(Qt6 REQUIRED COMPONENTS Test)
 
 add_executable(window_tests
+    window/case_names.cpp
+    window/chrome_drag_test.cpp
+    window/chrome_glyphs_test.cpp
+    window/chrome_layout_test.cpp
+    window/chrome_links_test.cpp
+    window/chrome_pointer_test.cpp
+    window/contrast.cpp
+    window/contrast_test.cpp
+    window/form_layout_test.cpp
     window/german_dialogs_test.cpp
     window/input_paths_test.cpp
     window/dialog_start_test.cpp
     window/open_from_outside_test.cpp
     window/open_and_save_test.cpp
+    window/qt_printers.cpp
+    window/rounded_outline_test.cpp
     window/start_state_test.cpp
+    window/title_contrast_test.cpp
     window/window_fixture.cpp
     window/window_test_main.cpp
 )
@@ -16,4 +29,9 @@ target_compile_definitions(window_tests PRIVATE
     KOLBENHUB_SAMPLE_CAR_LIST="${PROJECT_SOURCE_DIR}/data/Cardata.bin")
 target_link_libraries(window_tests PRIVATE kolbenhub_test_support kolbenhub_window Qt6::Test
                                            GTest::gtest)
-gtest_discover_tests(window_tests DISCOVERY_TIMEOUT 60)
+# The cases carry names of their own, so ctest keeps them as they are; each runs headless
+# whoever starts it.
+gtest_discover_tests(window_tests
+    NO_PRETTY_VALUES
+    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
+    DISCOVERY_TIMEOUT 60)

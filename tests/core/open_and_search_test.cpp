@@ -84,7 +84,7 @@ TEST_F(OpenTest, AFileFromOutsideOpensAsIfChosenInTheDialog) {
     const fs::path path = Write("Spiel01", TwoCars());
     editor.handlers.opener.OpenFile(ChosenFile{path, "Spiel01"});
     EXPECT_EQ(editor.dialog.shown, 0);
-    EXPECT_EQ(editor.title.text, "NFSMW Kolbenhub 1.3 [Spiel01]");
+    EXPECT_EQ(editor.title.text, "NFSMW Kolbenhub " + std::string(kVersion) + " [Spiel01]");
     ASSERT_EQ(editor.list.rows.size(), 1u);
     EXPECT_EQ(editor.list.Cell(0, Column::Wagen), "Alpha");
     EXPECT_EQ(editor.state.SaveBuffer, TwoCars().Bytes());

@@ -52,7 +52,7 @@ TEST_F(DialogStart, InTheFolderOfTheSaveGameOpenedLastAlsoInTheNextRun) {
     FrmNfs editor({messages, openDialog, links}, programFolder.Path());
     ASSERT_TRUE(editor.Form_Load());
     editor.OpenSaveGame(QStringFromPath(path));
-    ASSERT_EQ(editor.state().SaveBuffer.size(), layout::kSaveSize);
+    ASSERT_EQ(editor.findChild<QTreeView*>(QStringLiteral("lvCars"))->model()->rowCount(), 1);
 
     EXPECT_EQ(StartedIn(openDialog), saveFolder.Path());
     QtOpenDialog nextRun;

@@ -68,7 +68,7 @@ TEST_F(InputPaths, ArrowKeysShowTheCarTheyReachAndSavingWritesThatCar) {
     EXPECT_EQ(Levels(kNitro)->currentIndex(), 3);
     EXPECT_TRUE(JunkBox(0)->isChecked());
     EXPECT_FALSE(JunkBox(kNitro)->isChecked());
-    EXPECT_EQ(window->state().SelectedRowIndex, 3u);
+    EXPECT_EQ(HighlightedRow(), 2);
 
     const std::vector<std::uint8_t> before = ReadFile(path);
     ChooseLevel(0, 0);
@@ -88,7 +88,7 @@ TEST_F(InputPaths, EveryWayAlongTheListShowsTheCarReached) {
                             Step{Qt::Key_Up, 1}, Step{Qt::Key_PageUp, 0}}) {
         PressOnList(step.key);
         EXPECT_EQ(FrameCaption(), Cell(step.row, 0)) << "key " << step.key;
-        EXPECT_EQ(window->state().SelectedRowIndex, static_cast<std::size_t>(step.row + 1));
+        EXPECT_EQ(HighlightedRow(), step.row) << "key " << step.key;
     }
 }
 

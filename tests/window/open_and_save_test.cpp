@@ -41,7 +41,7 @@ protected:
 
 TEST_F(WindowEditing, OpeningListsTheCarsWithTheFileInTheTitle) {
     OpenSaveGame(path);
-    EXPECT_EQ(Title(), QStringLiteral("NFSMW Kolbenhub 1.3 [Spiel01]"));
+    EXPECT_EQ(Title(), TitleShowing(QStringLiteral("Spiel01")));
     EXPECT_EQ(Find<QLabel>(QStringLiteral("lbl3D1"))->text(), Title());
     ASSERT_EQ(List()->model()->rowCount(), 3);
     EXPECT_EQ(Cell(0, 0), QStringLiteral("Kestrel KX 20"));
@@ -87,12 +87,14 @@ TEST_P(WindowRefusesFile, ShowsTheReasonAndNoSaveGame) {
     OpenSaveGame(other);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0], (Message{"Fehler", GetParam().message}));
-    EXPECT_EQ(Title(), QStringLiteral("NFSMW Kolbenhub 1.3 [%1]").arg(GetParam().name));
+    EXPECT_EQ(Title(), TitleShowing(GetParam().name));
     ASSERT_EQ(List()->model()->rowCount(), 1);
     EXPECT_EQ(Cell(0, 0), QStringLiteral("Kein Spielstand geladen"));
     EXPECT_FALSE(SaveEnabled());
-    EXPECT_TRUE(window->state().SaveBuffer.empty());
-    EXPECT_EQ(window->state().SavePath, other);
+    // The save game opened before is gone as well: searching again finds none of its cars.
+    Find<QRadioButton>("optMY")->click();
+    EXPECT_EQ(List()->model()->rowCount(), 0);
+    EXPECT_FALSE(Find("Frame2")->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -109,17 +111,17 @@ TEST_F(WindowEditing, ARecordAtTheVeryEndLeavesNoSaveGameLoaded) {
                           .Bytes());
     OpenSaveGame(broken);
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(Title(), QStringLiteral("NFSMW Kolbenhub 1.3 [Kein Spielstand geladen]"));
+    EXPECT_EQ(Title(), TitleShowing(QStringLiteral("Kein Spielstand geladen")));
     ASSERT_EQ(List()->model()->rowCount(), 1);
     EXPECT_EQ(Cell(0, 0), QStringLiteral("Kein Spielstand geladen"));
-    EXPECT_TRUE(window->state().SaveBuffer.empty());
+    EXPECT_FALSE(SaveEnabled());
 }
 
 TEST_F(WindowEditing, CancellingTheDialogKeepsWhatIsShown) {
     OpenSaveGame(path);
     dialog.answers.push_back(std::nullopt);
     Find<QAbstractButton>(QStringLiteral("cmdOpen"))->click();
-    EXPECT_EQ(Title(), QStringLiteral("NFSMW Kolbenhub 1.3 [Spiel01]"));
+    EXPECT_EQ(Title(), TitleShowing(QStringLiteral("Spiel01")));
     EXPECT_EQ(List()->model()->rowCount(), 3);
     EXPECT_TRUE(messages.shown.empty());
 }
@@ -138,7 +140,7 @@ TEST_F(WindowEditing, ClickingACarShowsItsLevelsAndParts) {
     EXPECT_FALSE(JunkBox(6)->isChecked());
     EXPECT_TRUE(SaveEnabled());
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(window->state().SelectedRowIndex, 1u);
+    EXPECT_EQ(HighlightedRow(), 0);
 }
 
 TEST_F(WindowEditing, ADuplicateCarIsLocked) {

@@ -63,15 +63,11 @@ protected:
         return true;
     }
 
-    QString Title() const { return Find<QLabel>(QStringLiteral("lbl3D0"))->text(); }
-
     void ExpectListed() {
-        EXPECT_EQ(Title(), QStringLiteral("NFSMW Kolbenhub 1.3 [Spiel01]"));
+        EXPECT_EQ(Title(), TitleShowing(QStringLiteral("Spiel01")));
         ASSERT_EQ(List()->model()->rowCount(), 2);
         EXPECT_EQ(Cell(0, 0), QStringLiteral("Kestrel KX 20"));
         EXPECT_TRUE(messages.shown.empty());
-        EXPECT_EQ(window->state().SavePath, path);
-        EXPECT_EQ(window->state().SaveBuffer, ReadFile(path));
         EXPECT_EQ(dialog.shown, 0);
         EXPECT_EQ(dialog.remembered, std::vector<fs::path>{path});
     }
@@ -94,9 +90,9 @@ TEST_F(OpenFromOutside, CommandLinePathIsTakenFromTheFolderTheProgramStartedIn) 
 
 TEST_F(OpenFromOutside, WithoutAnArgumentNoSaveGameIsLoaded) {
     StartWith({QStringLiteral("kolbenhub")});
-    EXPECT_EQ(Title(), QStringLiteral("NFSMW Kolbenhub 1.3 [Kein Spielstand geladen]"));
+    EXPECT_EQ(Title(), TitleShowing(QStringLiteral("Kein Spielstand geladen")));
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_TRUE(window->state().SavePath.empty());
+    EXPECT_TRUE(dialog.remembered.empty());
 }
 
 TEST_F(OpenFromOutside, DroppedSaveGameOpens) {
@@ -114,9 +110,9 @@ class OpenFromOutsideRefusesDrag : public OpenFromOutside,
 
 TEST_P(OpenFromOutsideRefusesDrag, AndKeepsWhatIsShown) {
     EXPECT_FALSE(Drop(GetParam().urls(path)));
-    EXPECT_EQ(Title(), QStringLiteral("NFSMW Kolbenhub 1.3 [Kein Spielstand geladen]"));
+    EXPECT_EQ(Title(), TitleShowing(QStringLiteral("Kein Spielstand geladen")));
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_TRUE(window->state().SavePath.empty());
+    EXPECT_TRUE(dialog.remembered.empty());
 }
 
 QUrl LocalUrl(const fs::path& file) {
@@ -165,11 +161,9 @@ TEST_P(OpenFromOutsideRefusesFile, WithTheDialogsMessage) {
         ASSERT_TRUE(Drop({QUrl::fromLocalFile(QStringFromPath(file))}));
     }
     EXPECT_EQ(messages.shown, std::vector<Message>{refused.message});
-    EXPECT_EQ(Title(),
-              QStringLiteral("NFSMW Kolbenhub 1.3 [%1]").arg(QString::fromUtf8(refused.file)));
+    EXPECT_EQ(Title(), TitleShowing(QString::fromUtf8(refused.file)));
     ASSERT_EQ(List()->model()->rowCount(), 1);
     EXPECT_EQ(Cell(0, 0), QStringLiteral("Kein Spielstand geladen"));
-    EXPECT_TRUE(window->state().SaveBuffer.empty());
     EXPECT_TRUE(dialog.remembered.empty());
 }
 

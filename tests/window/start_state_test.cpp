@@ -8,13 +8,18 @@
 #include <QRadioButton>
 #include <QTreeView>
 
+#include "editor/version.h"
 #include "support/printers.h"
+#include "window/control_adapters.h"
+#include "window/form_layout.h"
 #include "window/window_fixture.h"
 
 namespace kolbenhub::test {
 namespace {
 
-const QString kStartTitle = QStringLiteral("NFSMW Kolbenhub 1.3 [Kein Spielstand geladen]");
+// The version as the project names it.
+const QString kStartTitle =
+    QStringLiteral("NFSMW Kolbenhub %1 [Kein Spielstand geladen]").arg(ToQString(kVersion));
 
 TEST_F(WindowTest, StartsFramelessWithCaptionIconAndSize) {
     StartShown();
@@ -40,9 +45,7 @@ TEST_F(WindowTest, StartsWithNoSaveGameLoaded) {
     for (int column = 1; column < 14; ++column) {
         EXPECT_TRUE(Cell(0, column).isEmpty()) << column;
     }
-    EXPECT_TRUE(window->state().SaveBuffer.empty());
-    EXPECT_TRUE(window->state().SavePath.empty());
-    EXPECT_EQ(window->state().SelectedRowIndex, 0u);
+    EXPECT_EQ(HighlightedRow(), std::nullopt);
 }
 
 TEST_F(WindowTest, StartsWithTuningFrameReadyAndNothingToSave) {
@@ -68,76 +71,30 @@ TEST_F(WindowTest, ListShowsOnlyTheCarNames) {
     const QTreeView* list = List();
     EXPECT_TRUE(list->isHeaderHidden());
     EXPECT_EQ(list->model()->columnCount(), 14);
-    EXPECT_EQ(list->columnWidth(0), 240);
+    // The names' column as wide as the layout gives it, and whole in the list.
+    EXPECT_EQ(list->columnWidth(0), form_layout::kColumnWidths[0]);
+    EXPECT_LE(list->columnWidth(0), list->viewport()->width());
     for (int column = 1; column < 14; ++column) {
         EXPECT_EQ(list->columnWidth(column), 0) << column;
     }
 }
 
-struct Placement {
-    const char* name;
-    QRect geometry;
-};
-
-class ControlPlacement : public WindowTest, public ::testing::WithParamInterface<Placement> {};
-
-TEST_P(ControlPlacement, SitsWhereTheLayoutPutsIt) {
-    StartShown();
-    EXPECT_EQ(Find(QString::fromLatin1(GetParam().name))->geometry(), GetParam().geometry);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Window, ControlPlacement,
-    ::testing::Values(
-        Placement{"Frame1", {36, 161, 308, 341}}, Placement{"Frame2", {352, 161, 308, 341}},
-        Placement{"lblInfo", {352, 36, 308, 65}}, Placement{"Image1", {37, 36, 307, 122}},
-        Placement{"lvCars", {16, 24, 276, 220}}, Placement{"optBuyed", {16, 250, 284, 21}},
-        Placement{"optMY", {16, 270, 284, 21}}, Placement{"cmdOpen", {16, 294, 276, 33}},
-        Placement{"cmbTuning0", {80, 26, 120, 24}}, Placement{"cmbTuning6", {80, 254, 120, 24}},
-        Placement{"chkJunk0", {212, 26, 80, 24}}, Placement{"chkJunk6", {212, 254, 80, 24}},
-        Placement{"cmdSave", {16, 294, 276, 33}}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(WindowTest, CategoryLabelsStandBesideTheirLists) {
-    StartShown();
-    const char* names[] = {"Motor", "Getriebe", "Fahrwerk", "Nitro", "Reifen", "Bremsen", "Turbo"};
-    for (int i = 0; i < 7; ++i) {
-        const auto* label = Find<QLabel>(QStringLiteral("Label%1").arg(i + 2));
-        EXPECT_EQ(label->text(), QString::fromLatin1(names[i]));
-        EXPECT_EQ(label->pos(), QPoint(16, 30 + 38 * i));
-        EXPECT_EQ(label->height(), 16);
-    }
-}
-
-TEST_F(WindowTest, FontsFollowTheLayout) {
-    StartShown();
-    const auto font = [this](const char* name) { return Find(QString::fromLatin1(name))->font(); };
-    EXPECT_EQ(window->font().pointSizeF(), 9.75);
-    EXPECT_TRUE(font("Frame1").bold());
-    EXPECT_TRUE(font("cmdOpen").bold());
-    EXPECT_FALSE(font("lvCars").bold());
-    EXPECT_TRUE(font("chkJunk3").bold());
-    EXPECT_EQ(font("lblStartampel").pointSizeF(), 9.0);
-    EXPECT_EQ(font("lbl3D0").pointSizeF(), 13.0);
-    EXPECT_TRUE(font("lbl3D0").bold());
-    EXPECT_EQ(font("lbl3DX1").pointSizeF(), 14.0);
-    EXPECT_EQ(font("lbl3DSize0").pointSizeF(), 24.0);
-    EXPECT_EQ(font("lbl3D0").family(), QStringLiteral("Arial"));
-}
-
+// Each pair reads as grey lettering with a white edge: the grey front copy over the white
+// back copy, which sits one pixel lower. Where a pair stands is the frame's layout.
 TEST_F(WindowTest, LabelPairsStackGreyOverWhiteOnePixelApart) {
     StartShown();
-    const auto y = [this](const char* name) { return Find(QString::fromLatin1(name))->y(); };
-    EXPECT_EQ(y("lbl3D0"), 4);
-    EXPECT_EQ(y("lbl3D1"), 5);
-    EXPECT_EQ(y("lbl3DX0"), 5);
-    EXPECT_EQ(y("lbl3DX1"), 6);
-    EXPECT_EQ(y("lbl3D_0"), 5);
-    EXPECT_EQ(y("lbl3D_1"), 6);
-    EXPECT_EQ(Find<QLabel>(QStringLiteral("lbl3D0"))->palette().color(QPalette::WindowText),
-              QColor(153, 153, 153));
-    EXPECT_EQ(Find<QLabel>(QStringLiteral("lbl3D1"))->palette().color(QPalette::WindowText),
-              QColor(255, 255, 255));
+    for (const char* pair : {"lbl3D", "lbl3D_", "lbl3DX", "lbl3DSize"}) {
+        SCOPED_TRACE(pair);
+        const auto* front = Find<QLabel>(QString::fromLatin1(pair) + QLatin1Char('0'));
+        const auto* back = Find<QLabel>(QString::fromLatin1(pair) + QLatin1Char('1'));
+        EXPECT_EQ(back->y(), front->y() + 1);
+        const QColor grey = front->palette().color(QPalette::WindowText);
+        EXPECT_TRUE(grey.red() == grey.green() && grey.green() == grey.blue() &&
+                    grey != QColor(Qt::white) && grey != QColor(Qt::black))
+            << grey.name().toStdString();
+        EXPECT_EQ(grey, Find<QLabel>("lbl3D0")->palette().color(QPalette::WindowText));
+        EXPECT_EQ(back->palette().color(QPalette::WindowText), QColor(Qt::white));
+    }
     EXPECT_FALSE(Find(QStringLiteral("lbl3DSize0"))->isVisible());
     EXPECT_FALSE(Find(QStringLiteral("lbl3DSize1"))->isVisible());
 

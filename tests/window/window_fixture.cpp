@@ -4,14 +4,36 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QComboBox>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QSettings>
 #include <QTest>
 #include <QTreeView>
 #include <fstream>
 
+#include "editor/title.h"
 #include "support/file_bytes.h"
 
 namespace kolbenhub::test {
+
+namespace {
+
+// Where the window opens in the tests: well inside the offscreen screen, so that it can be
+// dragged in every direction.
+constexpr QPoint kStartPosition{40, 30};
+
+void Send(QWidget* control, QEvent::Type type, QPointF at, Qt::MouseButton button,
+          Qt::MouseButtons buttons) {
+    ASSERT_NE(control, nullptr);
+    QMouseEvent event(type, at, control->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(control, &event);
+}
+
+}  // namespace
+
+QString TitleShowing(const QString& bracketed) {
+    return QString::fromStdString(TitleWith(bracketed.toStdString()));
+}
 
 KeyBytes SampleKey(int carIndex) {
     return {0x4B, 0x48, static_cast<std::uint8_t>(carIndex),
@@ -38,11 +60,12 @@ void WindowTest::StartShown() {
     const std::string carList = SampleCarList();
     ASSERT_FALSE(carList.empty());
     ASSERT_TRUE(Start(carList));
+    window->move(kStartPosition);
     window->show();
 }
 
 QTreeView* WindowTest::List() const {
-    return Find<QTreeView>(QStringLiteral("lvCars"));
+    return Find<QTreeView>("lvCars");
 }
 
 QString WindowTest::Cell(int row, int column) const {
@@ -50,9 +73,22 @@ QString WindowTest::Cell(int row, int column) const {
     return model->data(model->index(row, column)).toString();
 }
 
+std::optional<int> WindowTest::HighlightedRow() const {
+    const QModelIndexList selected = List()->selectionModel()->selectedRows();
+    if (selected.isEmpty()) {
+        return std::nullopt;
+    }
+    EXPECT_EQ(selected.size(), 1);
+    return selected.front().row();
+}
+
+QString WindowTest::Title() const {
+    return Find<QLabel>("lbl3D0")->text();
+}
+
 void WindowTest::OpenSaveGame(const std::filesystem::path& path) {
     dialog.answers.push_back(ChosenFile{path, path.filename().string()});
-    Find<QAbstractButton>(QStringLiteral("cmdOpen"))->click();
+    Find<QAbstractButton>("cmdOpen")->click();
 }
 
 void WindowTest::ClickRow(int row) {
@@ -98,6 +134,27 @@ QComboBox* WindowTest::Levels(int category) const {
 
 QAbstractButton* WindowTest::JunkBox(int category) const {
     return Find<QAbstractButton>(QStringLiteral("chkJunk%1").arg(category));
+}
+
+void WindowTest::Press(QWidget* control, QPointF at, Qt::MouseButton button,
+                       Qt::MouseButtons buttons) {
+    Send(control, QEvent::MouseButtonPress, at, button, buttons);
+}
+
+void WindowTest::Release(QWidget* control, QPointF at, Qt::MouseButton button,
+                         Qt::MouseButtons buttons) {
+    Send(control, QEvent::MouseButtonRelease, at, button, buttons);
+}
+
+void WindowTest::Move(QWidget* control, QPointF at, Qt::MouseButtons buttons) {
+    Send(control, QEvent::MouseMove, at, Qt::NoButton, buttons);
+}
+
+void WindowTest::Click(QWidget* control) {
+    ASSERT_NE(control, nullptr);
+    const QPointF centre = QRectF(control->rect()).center();
+    Press(control, centre, Qt::LeftButton, Qt::LeftButton);
+    Release(control, centre, Qt::LeftButton, Qt::NoButton);
 }
 
 }  // namespace kolbenhub::test

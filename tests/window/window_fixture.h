@@ -1,41 +1,45 @@
 #pragma once
 
 // The real main window, offscreen, with the message boxes, the open-file dialog and the link
-// opener replaced by fakes, and a program folder of its own holding the car list.
+// opener replaced by fakes, and a program folder of its own holding the car list. Tests drive
+// it as the player does, with the mouse, the keys or a screen reader, and read what the
+// window shows.
 
 #include <gtest/gtest.h>
 
+#include <QPointF>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "support/fake_controls.h"
 #include "support/save_builder.h"
 #include "support/temp_folder.h"
 #include "window/frm_nfs.h"
 #include "window/link_opener.h"
+#include "window/qt_printers.h"
 
 class QAbstractButton;
 class QComboBox;
 class QTreeView;
 
-QT_BEGIN_NAMESPACE
-// Readable failure output for Qt's strings.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
-
 namespace kolbenhub::test {
 
-struct FakeLinks : LinkOpener {
-    void Open(const QString& address) override { opened.push_back(address); }
-    std::vector<QString> opened;
+// Every address handed to the browser, in order.
+struct LinkLog : LinkOpener {
+    void Open(const QString& address) override { opened.append(address); }
+
+    QStringList opened;
 };
+
+// The window's title with the given text in its brackets.
+QString TitleShowing(const QString& bracketed);
 
 // The sample car list's cars are found by "KH", their index and a check byte.
 KeyBytes SampleKey(int carIndex);
@@ -50,18 +54,32 @@ protected:
 
     // Writes the car list beside the program and runs start-up; true when it completed.
     bool Start(std::string_view carList);
-    // Start-up with the sample car list the program ships, then the window is shown.
+    // Start-up with the sample car list the program ships, then the window is shown, well
+    // inside the screen.
     void StartShown();
     static std::string SampleCarList();
 
+    // A control of the window, or the window itself, by its name.
     template <typename Widget = QWidget>
     Widget* Find(const QString& name) const {
-        auto* widget = window->findChild<Widget*>(name);
+        QWidget* found =
+            window->objectName() == name ? window.get() : window->findChild<QWidget*>(name);
+        auto* widget = qobject_cast<Widget*>(found);
         EXPECT_NE(widget, nullptr) << name.toStdString();
         return widget;
     }
+    template <typename Widget = QWidget>
+    Widget* Find(const char* name) const {
+        return Find<Widget>(QString::fromLatin1(name));
+    }
+
     QTreeView* List() const;
     QString Cell(int row, int column) const;
+    // The row the list shows highlighted, counted from 0; nothing when none is.
+    std::optional<int> HighlightedRow() const;
+    // The window's title as its title bar shows it.
+    QString Title() const;
+
     // The player opens the file through the dialog.
     void OpenSaveGame(const std::filesystem::path& path);
     // The player clicks a row of the car list, counted from 0.
@@ -73,11 +91,21 @@ protected:
     QComboBox* Levels(int category) const;
     QAbstractButton* JunkBox(int category) const;
 
+    // Pointer events as the system delivers them to one control, at a position relative to
+    // it. For a press or a release, `buttons` are those held after the event.
+    static void Press(QWidget* control, QPointF at, Qt::MouseButton button,
+                      Qt::MouseButtons buttons);
+    static void Release(QWidget* control, QPointF at, Qt::MouseButton button,
+                        Qt::MouseButtons buttons);
+    static void Move(QWidget* control, QPointF at, Qt::MouseButtons buttons = Qt::NoButton);
+    // The left button down and up again at the control's centre.
+    static void Click(QWidget* control);
+
     TempFolder programFolder;
     TempFolder saveFolder;
     MessageLog messages;
     ScriptedOpenDialog dialog;
-    FakeLinks links;
+    LinkLog links;
     std::unique_ptr<FrmNfs> window;
 };
 

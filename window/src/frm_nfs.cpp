@@ -128,10 +128,6 @@ FrmNfs::FrmNfs(Services services, std::filesystem::path programFolder)
 
 FrmNfs::~FrmNfs() = default;
 
-const FormState& FrmNfs::state() const {
-    return editor_->state;
-}
-
 void FrmNfs::OpenSaveGame(const QString& path) {
     editor_->handlers.opener.OpenFile(ChosenFileAt(path));
 }
@@ -335,13 +331,13 @@ void FrmNfs::StackLabelPairs() {
 
 void FrmNfs::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    chrome_->Form_Resize();
+    chrome_->LayOut();
 }
 
 void FrmNfs::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
-        chrome_->Form_Resize();
+        chrome_->LayOut();
     }
 }
 

@@ -19,56 +19,47 @@ public:
     Chrome(ChromeParts parts, QObject* parent);
 
     // Lays out the skin for the window's current size and state.
-    void Form_Resize();
+    void LayOut();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    using PointerHandler = void (Chrome::*)(const QMouseEvent&);
-    using ClickHandler = void (Chrome::*)();
-
-    // What a control does with the pointer; a missing handler leaves the event alone.
-    struct Route {
-        PointerHandler mouseDown = nullptr;
-        PointerHandler mouseMove = nullptr;
-        ClickHandler click = nullptr;
+    // What a watched control is to the pointer.
+    enum class Part {
+        DragHandle,     // a skin tile or the title: dragging it moves the window
+        SizeGrip,       // dragging it resizes the window
+        MinimiseGlyph,  // a click minimises the window
+        CloseGlyph,     // a click closes the window
+        Link,           // the pointer highlights it, a click opens its address
+        LinkResetArea,  // the pointer puts both links back to normal
     };
 
-    void Watch(QWidget& control, Route route);
-    void WatchPair(const LabelPair& pair, Route route);
-    bool Dispatch(QWidget& control, const Route& route, const QMouseEvent& event);
-    bool Release(QWidget& control, const Route& route, const QMouseEvent& event);
+    void Watch(QWidget& control, Part part);
+    void WatchPair(const LabelPair& pair, Part part);
 
-    void iSkin_MouseDown(const QMouseEvent& event);
-    void iSkin_MouseMove(const QMouseEvent& event);
-    void lbl3D_MouseDown(const QMouseEvent& event);
-    void lbl3D_MouseMove(const QMouseEvent& event);
-    void lbl3D__Click();
-    void lbl3D__MouseMove(const QMouseEvent& event);
-    void lbl3DX_Click();
-    void lbl3DX_MouseMove(const QMouseEvent& event);
-    void lbl3DSize_MouseDown(const QMouseEvent& event);
-    void lbl3DSize_MouseMove(const QMouseEvent& event);
-    void Form_MouseMove(const QMouseEvent& event);
-    void Frame1_MouseMove(const QMouseEvent& event);
-    void Frame2_MouseMove(const QMouseEvent& event);
-    void Image1_MouseMove(const QMouseEvent& event);
-    void lblInfo_MouseMove(const QMouseEvent& event);
-    void lblZielflagge_MouseMove(const QMouseEvent& event);
-    void lblStartampel_MouseMove(const QMouseEvent& event);
-    void lblZielflagge_Click();
-    void lblStartampel_Click();
+    // Each returns whether it handled the event, which then goes no further.
+    bool OnDragHandle(const QMouseEvent& event);
+    bool OnSizeGrip(const QMouseEvent& event);
+    bool OnMinimiseGlyph(const QWidget& glyph, const QMouseEvent& event);
+    bool OnCloseGlyph(const QWidget& glyph, const QMouseEvent& event);
+    bool OnLink(QLabel& link, const QMouseEvent& event);
+    bool OnLinkResetArea(const QMouseEvent& event);
+    bool ClickCompleted(const QWidget& control, const QMouseEvent& event);
 
-    void DragStart(const QMouseEvent& event);
-    void MoveWindow(const QMouseEvent& event);
+    void StartDrag(const QMouseEvent& event);
+    void DragWindow(const QMouseEvent& event);
+    void ResizeWindow(const QMouseEvent& event);
     QPoint Travel(const QMouseEvent& event) const;
+    void Minimise();
+    void CloseWindow();
     void SetPointer(Qt::CursorShape shape);
-    void HoverReset();
-    void Highlight(QLabel& link, QLabel& other);
+    void ResetLinks();
+    void HighlightLink(QLabel& link);
+    void OpenLink(const QLabel& link);
 
     ChromeParts parts_;
-    std::unordered_map<const QObject*, Route> routes_;
+    std::unordered_map<const QObject*, Part> watched_;
     QPoint dragStart_;                  // where the left button last went down on the chrome
     const QObject* pressed_ = nullptr;  // the clickable control the left button is down on
 };

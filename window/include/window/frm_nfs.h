@@ -43,8 +43,6 @@ public:
     // has been told, and the program has to end without showing the window.
     bool Form_Load();
 
-    const FormState& state() const;
-
     // Opens a save game named outside the dialog, on the command line or by a drop onto the
     // window, as if the player had chosen it in the dialog.
     void OpenSaveGame(const QString& path);

@@ -1,9 +1,9 @@
-#include "window_chrome_contrast.h"
+#include "window/contrast.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace kolbenhub::chrome_test {
+namespace kolbenhub::test {
 
 namespace {
 
@@ -26,4 +26,4 @@ double ContrastRatio(const QColor& a, const QColor& b) {
     return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
-}  // namespace kolbenhub::chrome_test
+}  // namespace kolbenhub::test

@@ -4,7 +4,7 @@
 
 #include <QColor>
 
-namespace kolbenhub::chrome_test {
+namespace kolbenhub::test {
 
 // Relative luminance of an sRGB colour: 0 for black, 1 for white.
 double RelativeLuminance(const QColor& colour);
@@ -12,4 +12,4 @@ double RelativeLuminance(const QColor& colour);
 // From 1 for two equally bright colours to 21 for black against white, in either order.
 double ContrastRatio(const QColor& a, const QColor& b);
 
-}  // namespace kolbenhub::chrome_test
+}  // namespace kolbenhub::test

@@ -1,0 +1,180 @@
+// The window's own frame for a given size: skin tiles, label pairs, minimum size and the
+// rounded outline, also across minimising and restoring.
+
+#include <QLabel>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "window/case_names.h"
+#include "window/label_pair.h"
+#include "window/rounded_outline.h"
+#include "window/window_fixture.h"
+
+namespace kolbenhub::test {
+namespace {
+
+using test::NameOf;
+
+struct TileCase {
+    QSize size;
+    std::array<QRect, 8> tiles;  // iSkin0 to iSkin7
+};
+
+std::string NameOf(const TileCase& c) {
+    return NameOf(c.size);
+}
+
+class SkinTiles : public WindowTest, public testing::WithParamInterface<TileCase> {};
+
+TEST_P(SkinTiles, SitAlongTheBorderOfTheWindow) {
+    StartShown();
+    window->resize(GetParam().size);
+    for (int tile = 0; tile < 8; ++tile) {
+        const QString name = QStringLiteral("iSkin%1").arg(tile);
+        EXPECT_EQ(Find(name)->geometry(), GetParam().tiles[tile]) << name.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, SkinTiles,
+    testing::Values(TileCase{{700, 538},
+                             {QRect(28, 0, 644, 28), QRect(672, 0, 28, 28), QRect(672, 28, 28, 482),
+                              QRect(672, 510, 28, 28), QRect(28, 510, 644, 28),
+                              QRect(0, 510, 28, 28), QRect(0, 28, 28, 482), QRect(0, 0, 28, 28)}},
+                    TileCase{{800, 600},
+                             {QRect(28, 0, 744, 28), QRect(772, 0, 28, 28), QRect(772, 28, 28, 544),
+                              QRect(772, 572, 28, 28), QRect(28, 572, 744, 28),
+                              QRect(0, 572, 28, 28), QRect(0, 28, 28, 544), QRect(0, 0, 28, 28)}},
+                    TileCase{{84, 84},
+                             {QRect(28, 0, 28, 28), QRect(56, 0, 28, 28), QRect(56, 28, 28, 28),
+                              QRect(56, 56, 28, 28), QRect(28, 56, 28, 28), QRect(0, 56, 28, 28),
+                              QRect(0, 28, 28, 28), QRect(0, 0, 28, 28)}}),
+    ByName());
+
+class LabelPairs : public WindowTest, public testing::WithParamInterface<QSize> {};
+
+TEST_P(LabelPairs, TitleMinimiseAndCloseSitInTheTopEdge) {
+    StartShown();
+    window->resize(GetParam());
+    const int w = GetParam().width();
+    const QWidget* close = Find("lbl3DX0");
+    const QWidget* minimise = Find("lbl3D_0");
+
+    EXPECT_EQ(Find("lbl3D0")->pos(), QPoint(37, 4));
+    EXPECT_EQ(Find("lbl3D1")->pos(), QPoint(38, 5));
+    // The close glyph ends where the top-right corner tile begins, whatever its width.
+    EXPECT_EQ(close->x() + close->width(), w - 28);
+    EXPECT_EQ(close->y(), 5);
+    EXPECT_EQ(Find("lbl3DX1")->pos(), close->pos() + QPoint(1, 1));
+    // The minimise glyph ends half its own width to the left of the close glyph. Its copies
+    // keep their fractions and are each rounded half-way to even.
+    const double minimiseX = close->x() - 1.5 * minimise->width();
+    EXPECT_EQ(minimise->pos(), QPoint(RoundToPixel(minimiseX), 5));
+    EXPECT_EQ(Find("lbl3D_1")->pos(), QPoint(RoundToPixel(minimiseX + 1), 6));
+}
+
+TEST_P(LabelPairs, HiddenSizeGripSitsInTheBottomRightCorner) {
+    StartShown();
+    window->resize(GetParam());
+    const QWidget* front = Find("lbl3DSize0");
+    const QWidget* back = Find("lbl3DSize1");
+
+    const double backX = GetParam().width() - 10.4 - front->width();
+    const double backY = GetParam().height() - 10.4 - front->height();
+    EXPECT_EQ(back->pos(), QPoint(RoundToPixel(backX), RoundToPixel(backY)));
+    EXPECT_EQ(front->pos(), QPoint(RoundToPixel(backX - 1), RoundToPixel(backY - 1)));
+    EXPECT_FALSE(front->isVisible());
+    EXPECT_FALSE(back->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LabelPairs,
+                         testing::Values(QSize(700, 538), QSize(800, 600), QSize(84, 84)),
+                         ByName());
+
+struct MinimumCase {
+    QSize requested;
+    QSize kept;
+};
+
+std::string NameOf(const MinimumCase& c) {
+    return NameOf(c.requested);
+}
+
+class MinimumSize : public WindowTest, public testing::WithParamInterface<MinimumCase> {};
+
+TEST_P(MinimumSize, IsThreeTilesEachWay) {
+    StartShown();
+    window->resize(GetParam().requested);
+    EXPECT_EQ(window->size(), GetParam().kept);
+    EXPECT_EQ(Find("iSkin3")->geometry().bottomRight(),
+              QPoint(GetParam().kept.width() - 1, GetParam().kept.height() - 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MinimumSize,
+                         testing::Values(MinimumCase{{84, 84}, {84, 84}},
+                                         MinimumCase{{83, 538}, {84, 538}},
+                                         MinimumCase{{700, 83}, {700, 84}},
+                                         MinimumCase{{10, 20}, {84, 84}}),
+                         ByName());
+
+using Outline = WindowTest;
+
+TEST_F(Outline, IsTheRoundedRectangleOfTheWindowsSize) {
+    StartShown();
+    EXPECT_EQ(window->mask(), RoundRectRegion(QSize(700, 538), 56));
+    window->resize(800, 600);
+    EXPECT_EQ(window->mask(), RoundRectRegion(QSize(800, 600), 56));
+    EXPECT_EQ(window->mask().boundingRect(), QRect(0, 0, 800, 600));
+}
+
+// The chrome's geometry, the outline and the size: what minimising must leave alone.
+struct Layout {
+    std::vector<QRect> chrome;
+    QRegion outline;
+    QSize size;
+    bool operator==(const Layout&) const = default;
+};
+
+using MinimiseAndRestore = WindowTest;
+
+Layout LayoutOf(const QWidget& window) {
+    Layout layout{{}, window.mask(), window.size()};
+    for (const char* name :
+         {"iSkin0", "iSkin1", "iSkin2", "iSkin3", "iSkin4", "iSkin5", "iSkin6", "iSkin7", "lbl3D0",
+          "lbl3D1", "lbl3D_0", "lbl3D_1", "lbl3DX0", "lbl3DX1", "lbl3DSize0", "lbl3DSize1"}) {
+        const auto* part = window.findChild<QWidget*>(QString::fromLatin1(name));
+        EXPECT_NE(part, nullptr) << name;
+        layout.chrome.push_back(part != nullptr ? part->geometry() : QRect());
+    }
+    return layout;
+}
+
+TEST_F(MinimiseAndRestore, GiveTheSameLayout) {
+    StartShown();
+    const Layout before = LayoutOf(*window);
+    window->showMinimized();
+    ASSERT_TRUE(window->isMinimized());
+    EXPECT_TRUE(LayoutOf(*window) == before);
+    window->showNormal();
+    ASSERT_FALSE(window->isMinimized());
+    EXPECT_TRUE(LayoutOf(*window) == before);
+}
+
+// The layout waits while the window is minimised and catches up when it is restored.
+TEST_F(MinimiseAndRestore, MinimisedWindowKeepsItsLayoutUntilRestored) {
+    StartShown();
+    const Layout before = LayoutOf(*window);
+    window->showMinimized();
+    window->resize(800, 600);
+    Layout minimised = LayoutOf(*window);
+    minimised.size = before.size;
+    EXPECT_TRUE(minimised == before);
+
+    window->showNormal();
+    EXPECT_EQ(Find("iSkin3")->geometry(), QRect(772, 572, 28, 28));
+    EXPECT_EQ(window->mask(), RoundRectRegion(QSize(800, 600), 56));
+}
+
+}  // namespace
+}  // namespace kolbenhub::test

@@ -1,0 +1,122 @@
+// The two link labels under the pointer: their hover look, what puts them back to normal, and
+// their clicks.
+
+#include <QApplication>
+#include <QLabel>
+#include <QTreeView>
+#include <utility>
+
+#include "window/case_names.h"
+#include "window/window_fixture.h"
+
+namespace kolbenhub::test {
+namespace {
+
+// The look of both links after a pointer move.
+struct LinkLook {
+    bool startampel;
+    bool zielflagge;
+};
+
+void ExpectLinks(const QWidget& window, LinkLook highlighted) {
+    const QColor normal = QApplication::palette().color(QPalette::ButtonText);
+    const QColor blue(0, 0, 255);
+    for (const auto& [name, lit] : {std::pair{"lblStartampel", highlighted.startampel},
+                                    std::pair{"lblZielflagge", highlighted.zielflagge}}) {
+        const auto* link = window.findChild<QLabel*>(QString::fromLatin1(name));
+        ASSERT_NE(link, nullptr) << name;
+        EXPECT_EQ(link->palette().color(QPalette::WindowText), lit ? blue : normal) << name;
+        EXPECT_EQ(link->font().underline(), lit) << name;
+    }
+}
+
+using Links = WindowTest;
+
+TEST_F(Links, StartNormal) {
+    StartShown();
+    ExpectLinks(*window, {false, false});
+}
+
+TEST_F(Links, HoverSequenceFromBackgroundOverBothLinksToTheLogo) {
+    StartShown();
+    const struct {
+        PointOn move;
+        LinkLook look;
+    } steps[] = {
+        {{"frmNFS", {348, 140}}, {false, false}},
+        {{"lblStartampel", {10, 5}}, {true, false}},
+        {{"lblZielflagge", {10, 5}}, {false, true}},
+        {{"Image1", {50, 50}}, {false, false}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.move.control);
+        Move(Find(step.move.control), step.move.at);
+        ExpectLinks(*window, step.look);
+    }
+}
+
+// Controls without a move handler of their own, including those inside the frames, whose
+// moves must not reach the frames' reset.
+class LinkLeftFor : public WindowTest, public testing::WithParamInterface<PointOn> {};
+
+TEST_P(LinkLeftFor, StaysHighlighted) {
+    StartShown();
+    Move(Find("lblStartampel"), {10, 5});
+    QWidget* control = Find(GetParam().control);
+    Move(control, GetParam().at);
+    Move(control, GetParam().at, Qt::LeftButton);
+    ExpectLinks(*window, {true, false});
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, LinkLeftFor,
+                         testing::Values(PointOn{"iSkin0", {100, 10}}, PointOn{"lbl3D0", {5, 5}},
+                                         PointOn{"lbl3DX0", {5, 5}}, PointOn{"lbl3D_1", {5, 5}},
+                                         PointOn{"cmdOpen", {20, 10}}, PointOn{"optMY", {20, 10}},
+                                         PointOn{"Label2", {5, 5}}, PointOn{"cmbTuning0", {20, 10}},
+                                         PointOn{"chkJunk0", {20, 10}},
+                                         PointOn{"cmdSave", {20, 10}}),
+                         ByName());
+
+TEST_F(LinkLeftFor, TheCarListStaysHighlighted) {
+    StartShown();
+    Move(Find("lblZielflagge"), {10, 5});
+    QWidget* list = List()->viewport();
+    Move(list, {30, 10});
+    Move(list, {30, 10}, Qt::LeftButton);
+    ExpectLinks(*window, {false, true});
+}
+
+class ResetArea : public WindowTest, public testing::WithParamInterface<PointOn> {};
+
+TEST_P(ResetArea, PutsBothLinksBackToNormal) {
+    StartShown();
+    Move(Find("lblZielflagge"), {10, 5});
+    Move(Find(GetParam().control), GetParam().at);
+    ExpectLinks(*window, {false, false});
+}
+
+INSTANTIATE_TEST_SUITE_P(Areas, ResetArea,
+                         testing::Values(PointOn{"frmNFS", {348, 140}}, PointOn{"Frame1", {5, 200}},
+                                         PointOn{"Frame2", {5, 320}}, PointOn{"Image1", {50, 50}},
+                                         PointOn{"lblInfo", {50, 50}}),
+                         ByName());
+
+class LinkClick : public WindowTest, public testing::WithParamInterface<const char*> {};
+
+// The address opened is what the label shows; the click keeps the link's look.
+TEST_P(LinkClick, OpensTheLabelsOwnText) {
+    StartShown();
+    auto* link = Find<QLabel>(GetParam());
+    Move(link, {10, 5});
+    Click(link);
+    EXPECT_EQ(links.opened, QStringList{link->text()});
+    EXPECT_FALSE(link->text().isEmpty());
+    EXPECT_EQ(link->font().underline(), true);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLinks, LinkClick, testing::Values("lblStartampel", "lblZielflagge"),
+                         ByName());
+
+}  // namespace
+}  // namespace kolbenhub::test
