@@ -1,6 +1,7 @@
 #include "editor/car_selection.h"
 
 #include "format/categories.h"
+#include "rules/value_checks.h"
 
 namespace kolbenhub {
 
@@ -17,13 +18,13 @@ void CarSelection::lvCars_ItemClick(std::size_t rowIndex) {
     }
     state_.SelectedRowIndex = rowIndex + 1;
     const auto carIndex = static_cast<long long>(row.record->carIndex);
-    frame_.SetCombos(carIndex);
+    frame_.FillLevelLists(carIndex);
     if (!row.record->block) {
         LockDuplicate();
         return;
     }
     const TuningBlock& block = *row.record->block;
-    frame_.SetChkJunk(block.junkman, carIndex);
+    frame_.ShowJunkmanParts(block.junkman, carIndex);
     controls_.frame2.SetEnabled(true);
     controls_.frame2.SetText(row.name);
     ShowStoredLevels(block);
@@ -44,14 +45,13 @@ void CarSelection::ShowStoredLevels(const TuningBlock& block) {
         if (count == 0) {
             continue;  // a car of no level group: its stored byte is kept as it is
         }
-        std::size_t level = block.levels[category];
-        if (level > count - 1) {
+        const CheckedLevel checked = CheckStoredLevel(block.levels[category], count);
+        if (!checked.valid) {
             controls_.messages.Inform(messages::InvalidLevel());
-            level = count - 1;
         }
-        list.Select(level);
+        list.Select(checked.level);
         // As if the player had chosen it: the frame never shows a part it would refuse.
-        frame_.CheckJunk(category);
+        frame_.RefuseJunkmanWithoutLevel(category);
     }
 }
 

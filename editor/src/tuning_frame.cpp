@@ -6,10 +6,11 @@
 #include "rules/car_rules.h"
 #include "rules/junkman.h"
 #include "rules/level_table.h"
+#include "rules/value_checks.h"
 
 namespace kolbenhub {
 
-void TuningFrame::SetCombos(long long carIndex) {
+void TuningFrame::FillLevelLists(long long carIndex) {
     for (LevelList* list : controls_.cmbTuning) {
         list->Clear();
     }
@@ -27,12 +28,12 @@ void TuningFrame::SetCombos(long long carIndex) {
     }
 }
 
-void TuningFrame::SetChkJunk(long long junkVal, long long carIndex) {
+void TuningFrame::ShowJunkmanParts(long long junkVal, long long carIndex) {
     for (CheckBox* box : controls_.chkJunk) {
         box->SetEnabled(true);
         box->SetChecked(false);
     }
-    if (junkVal > layout::kJunkmanMax) {
+    if (!IsValidJunkmanByte(junkVal)) {
         controls_.messages.Inform(messages::InvalidJunkman());
         junkVal = 0;
     }
@@ -62,19 +63,15 @@ void TuningFrame::Lock(int index) {
     controls_.chkJunk[index]->SetEnabled(false);
 }
 
-void TuningFrame::CheckJunk(int index) {
+void TuningFrame::RefuseJunkmanWithoutLevel(int index) {
     const LevelList& list = *controls_.cmbTuning[index];
-    if (!controls_.chkJunk[index]->IsChecked() || list.Selected() != std::size_t{0} ||
-        list.Count() < 2) {
+    const std::optional<std::size_t> level = list.Selected();
+    if (!controls_.chkJunk[index]->IsChecked() || !level ||
+        JunkmanFits(index, *level, list.Count())) {
         return;
     }
-    if (index == Nitro) {
-        controls_.messages.Inform(messages::JunkmanNitroNeedsLevel());
-    } else if (index == Turbo) {
-        controls_.messages.Inform(messages::JunkmanTurboNeedsLevel());
-    } else {
-        return;
-    }
+    controls_.messages.Inform(index == Nitro ? messages::JunkmanNitroNeedsLevel()
+                                             : messages::JunkmanTurboNeedsLevel());
     controls_.chkJunk[index]->SetChecked(false);
 }
 

@@ -35,7 +35,7 @@ class CheckJunkTest : public ::testing::TestWithParam<JunkCase> {};
 TEST_P(CheckJunkTest, RefusesOnlyNitroAndTurboOnSerie) {
     const JunkCase& c = GetParam();
     test::Editor editor{CarTable{}};
-    editor.handlers.frame.SetCombos(c.carIndex);
+    editor.handlers.frame.FillLevelLists(c.carIndex);
     if (c.via == Via::Box) {
         if (c.level) {
             editor.Levels(c.category).Select(*c.level);

@@ -67,7 +67,7 @@ TEST_P(SetChkJunkTest, ShowsTheByteInTheBoxes) {
     const BoxesCase& c = GetParam();
     test::Editor editor{CarTable{}};
     LeaveBoxesOfAnotherCar(editor);
-    editor.handlers.frame.SetChkJunk(c.junkVal, c.carIndex);
+    editor.handlers.frame.ShowJunkmanParts(c.junkVal, c.carIndex);
     EXPECT_EQ(Checked(editor), c.checked);
     EXPECT_EQ(Enabled(editor), c.enabled);
     EXPECT_TRUE(editor.messages.shown.empty());
@@ -112,30 +112,30 @@ Flags ExpectedEnabled(long long carIndex) {
     return kAll;
 }
 
-TEST(SetChkJunk, LocksExactlyTheBoxesOfTheLockGroups) {
+TEST(ShowJunkmanParts, LocksExactlyTheBoxesOfTheLockGroups) {
     test::Editor editor{CarTable{}};
     for (long long carIndex = -1; carIndex <= 52; ++carIndex) {
         SCOPED_TRACE("CarIndex " + std::to_string(carIndex));
-        editor.handlers.frame.SetChkJunk(127, carIndex);
+        editor.handlers.frame.ShowJunkmanParts(127, carIndex);
         EXPECT_EQ(Enabled(editor), ExpectedEnabled(carIndex));
         EXPECT_EQ(Checked(editor), ExpectedEnabled(carIndex));
     }
 }
 
-TEST(SetChkJunk, CarWithoutLockAfterALockedOneGetsEveryBoxBack) {
+TEST(ShowJunkmanParts, CarWithoutLockAfterALockedOneGetsEveryBoxBack) {
     test::Editor editor{CarTable{}};
-    editor.handlers.frame.SetChkJunk(127, 45);
-    editor.handlers.frame.SetChkJunk(127, 1);
+    editor.handlers.frame.ShowJunkmanParts(127, 45);
+    editor.handlers.frame.ShowJunkmanParts(127, 1);
     EXPECT_EQ(Checked(editor), kAll);
     EXPECT_EQ(Enabled(editor), kAll);
 }
 
-TEST(SetChkJunk, ByteAbove127IsReportedAndShownAsNoParts) {
+TEST(ShowJunkmanParts, ByteAbove127IsReportedAndShownAsNoParts) {
     for (long long junkVal = 128; junkVal <= 255; ++junkVal) {
         SCOPED_TRACE("Junkman " + std::to_string(junkVal));
         test::Editor editor{CarTable{}};
         LeaveBoxesOfAnotherCar(editor);
-        editor.handlers.frame.SetChkJunk(junkVal, 1);
+        editor.handlers.frame.ShowJunkmanParts(junkVal, 1);
         EXPECT_EQ(editor.messages.shown, std::vector<Message>{test::expected::kInvalidJunkman});
         EXPECT_EQ(Checked(editor), kNone);
         EXPECT_EQ(Enabled(editor), kAll);

@@ -1,4 +1,4 @@
-// The seven level lists a car offers, filled by SetCombos.
+// The seven level lists a car offers, filled by FillLevelLists.
 
 #include <gtest/gtest.h>
 
@@ -34,9 +34,9 @@ class CarOutsideEveryGroupTest : public ::testing::TestWithParam<long long> {};
 
 TEST_P(CarOutsideEveryGroupTest, GetsSevenEmptyLists) {
     test::Editor editor{CarTable{}};
-    editor.handlers.frame.SetCombos(2);
+    editor.handlers.frame.FillLevelLists(2);
     editor.Levels(Motor).Select(1);
-    editor.handlers.frame.SetCombos(GetParam());
+    editor.handlers.frame.FillLevelLists(GetParam());
     EXPECT_EQ(ListsShown(editor), AllLists{});
     EXPECT_FALSE(editor.Levels(Motor).selected.has_value());
 }
@@ -59,13 +59,13 @@ const std::array<LevelGroup, 6> kGroups = {{
     {{36, 37, 38, 44, 45, 46, 47, 48, 49}, {kL1, kL1, kL1, kL1, kL1, kL1, kL1}},
 }};
 
-TEST(SetCombos, EveryCarOfAGroupGetsItsGroupsLists) {
+TEST(FillLevelLists, EveryCarOfAGroupGetsItsGroupsLists) {
     test::Editor editor{CarTable{}};
     int carsSeen = 0;
     for (const LevelGroup& group : kGroups) {
         for (const long long carIndex : group.cars) {
             SCOPED_TRACE("CarIndex " + std::to_string(carIndex));
-            editor.handlers.frame.SetCombos(carIndex);
+            editor.handlers.frame.FillLevelLists(carIndex);
             EXPECT_EQ(ListsShown(editor), group.lists);
             ++carsSeen;
         }
@@ -73,34 +73,34 @@ TEST(SetCombos, EveryCarOfAGroupGetsItsGroupsLists) {
     EXPECT_EQ(carsSeen, 50);
 }
 
-TEST(SetCombos, SecondCallLeavesOnlyTheSecondCarsEntries) {
+TEST(FillLevelLists, SecondCallLeavesOnlyTheSecondCarsEntries) {
     test::Editor editor{CarTable{}};
-    editor.handlers.frame.SetCombos(2);
-    editor.handlers.frame.SetCombos(36);
+    editor.handlers.frame.FillLevelLists(2);
+    editor.handlers.frame.FillLevelLists(36);
     EXPECT_EQ(ListsShown(editor), (AllLists{kL1, kL1, kL1, kL1, kL1, kL1, kL1}));
-    editor.handlers.frame.SetCombos(2);
+    editor.handlers.frame.FillLevelLists(2);
     EXPECT_EQ(ListsShown(editor), (AllLists{kL5, kL5, kL4, kL4, kL4, kL5, kL4}));
-    editor.handlers.frame.SetCombos(2);
+    editor.handlers.frame.FillLevelLists(2);
     EXPECT_EQ(ListsShown(editor), (AllLists{kL5, kL5, kL4, kL4, kL4, kL5, kL4}));
 }
 
-TEST(SetCombos, LeavesNoEntrySelected) {
+TEST(FillLevelLists, LeavesNoEntrySelected) {
     test::Editor editor{CarTable{}};
-    editor.handlers.frame.SetCombos(2);
+    editor.handlers.frame.FillLevelLists(2);
     for (test::FakeLevelList& list : editor.levels) {
         list.Select(0);
     }
-    editor.handlers.frame.SetCombos(1);
+    editor.handlers.frame.FillLevelLists(1);
     for (const test::FakeLevelList& list : editor.levels) {
         EXPECT_FALSE(list.selected.has_value());
     }
 }
 
-TEST(SetCombos, SameLevelValueNamesDifferentLevelsForDifferentCars) {
+TEST(FillLevelLists, SameLevelValueNamesDifferentLevelsForDifferentCars) {
     test::Editor editor{CarTable{}};
-    editor.handlers.frame.SetCombos(1);
+    editor.handlers.frame.FillLevelLists(1);
     EXPECT_EQ(editor.Levels(Fahrwerk).entries.at(1), "Super Pro");
-    editor.handlers.frame.SetCombos(2);
+    editor.handlers.frame.FillLevelLists(2);
     EXPECT_EQ(editor.Levels(Fahrwerk).entries.at(1), "Pro");
 }
 

@@ -12,14 +12,14 @@ public:
     explicit TuningFrame(FormControls& controls) : controls_(controls) {}
 
     // Fills the lists with the car's levels, the last entry marked; none selected.
-    void SetCombos(long long carIndex);
+    void FillLevelLists(long long carIndex);
     // Shows a Junkman byte in the boxes and locks the boxes the car cannot use.
-    void SetChkJunk(long long junkVal, long long carIndex);
-    void CheckJunk(int index);
+    void ShowJunkmanParts(long long junkVal, long long carIndex);
+    void RefuseJunkmanWithoutLevel(int index);
 
     // The player chose a level, or clicked a box.
-    void cmbTuning_Click(int index) { CheckJunk(index); }
-    void chkJunk_Click(int index) { CheckJunk(index); }
+    void cmbTuning_Click(int index) { RefuseJunkmanWithoutLevel(index); }
+    void chkJunk_Click(int index) { RefuseJunkmanWithoutLevel(index); }
 
 private:
     void Lock(int index);
