@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QPalette>
 #include <QPixmap>
 
+#include "asset_paths.h"
 #include "window/form_layout.h"
 
 namespace kolbenhub::bench {
@@ -20,10 +22,10 @@ ShownCarList::ShownCarList() {
     view_.setAllColumnsShowFocus(true);
     view_.setSelectionMode(QAbstractItemView::SingleSelection);
     view_.setSelectionBehavior(QAbstractItemView::SelectRows);
-    view_.setStyleSheet(
-        QStringLiteral("QTreeView { background-image: url(:/assets/list_background.png);"
-                       " background-repeat: no-repeat; background-position: top left;"
-                       " background-attachment: fixed; }"));
+    // The same backdrop as the window's list.
+    QPalette palette = view_.palette();
+    palette.setBrush(QPalette::Base, QPixmap(QString::fromLatin1(assets::kListBackground)));
+    view_.setPalette(palette);
     view_.setHeaderHidden(true);
     view_.header()->setMinimumSectionSize(0);
     view_.header()->setStretchLastSection(false);
