@@ -10,6 +10,7 @@
 #include "support/expected_messages.h"
 #include "support/listed_cars.h"
 #include "support/printers.h"
+#include "support/temp_folder.h"
 
 namespace kolbenhub {
 namespace {
@@ -93,10 +94,12 @@ Window Look(const test::Editor& editor) {
     return window;
 }
 
-TEST_F(CarSelectionTest, PlaceholderRowChangesNothing) {
+TEST_F(CarSelectionTest, PlaceholderRowAfterARefusedFileChangesNothing) {
     ASSERT_NO_FATAL_FAILURE(Show({{2, 1, {1, 2, 3, 1, 2, 3, 1}, 5}}));
     editor.ClickRow(0);
-    editor.handlers.opener.ShowNoSaveGame();
+    const test::TempFolder folder;
+    editor.Open(folder / "fehlt", "fehlt");  // refused: no save game is loaded any more
+    ASSERT_EQ(editor.messages.shown, std::vector<Message>{test::expected::kSaveGameMissing});
     const Window before = Look(editor);
     ASSERT_EQ(editor.list.rows, std::vector<CarRow>{CarRow::Placeholder()});
     editor.ClickRow(0);

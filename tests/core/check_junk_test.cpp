@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "support/editor.h"
+#include "rules/junkman.h"
 #include "support/expected_messages.h"
+#include "support/listed_cars.h"
 #include "support/printers.h"
 
 namespace kolbenhub {
@@ -17,11 +19,19 @@ namespace {
 using test::expected::kJunkmanNitro;
 using test::expected::kJunkmanTurbo;
 
+using CheckJunkTestWithoutLevel = test::ListedCars;
+
 enum class Via { Box, Level };
+
+JunkmanParts Only(Category category) {
+    JunkmanParts parts{};
+    parts[category] = true;
+    return parts;
+}
 
 struct JunkCase {
     std::string name;
-    long long carIndex;
+    int carIndex;
     Category category;
     std::optional<std::size_t> level;  // the entry selected; nothing when none is
     bool boxChecked;
@@ -30,19 +40,24 @@ struct JunkCase {
     bool checkedAfterwards;
 };
 
-class CheckJunkTest : public ::testing::TestWithParam<JunkCase> {};
+class CheckJunkTest : public test::ListedCars, public ::testing::WithParamInterface<JunkCase> {};
 
+// The player clicks the car, stored with levels that keep every part and, when the level is
+// chosen last, the part under test already fitted; then touches the box or the list.
 TEST_P(CheckJunkTest, RefusesOnlyNitroAndTurboOnSerie) {
     const JunkCase& c = GetParam();
-    test::Editor editor{CarTable{}};
-    editor.handlers.frame.FillLevelLists(c.carIndex);
+    const std::uint8_t fitted =
+        c.via == Via::Level && c.boxChecked ? JunkmanByte(Only(c.category)) : 0;
+    ASSERT_NO_FATAL_FAILURE(Show({{c.carIndex, 1, test::FittingLevels(c.carIndex), fitted}}));
+    editor.ClickRow(0);
+    ASSERT_EQ(editor.messages.shown, std::vector<Message>{});
+    ASSERT_EQ(editor.Box(c.category).checked, c.via == Via::Level && c.boxChecked);
     if (c.via == Via::Box) {
         if (c.level) {
-            editor.Levels(c.category).Select(*c.level);
+            editor.ChooseLevel(c.category, *c.level);
         }
         editor.SetBox(c.category, c.boxChecked);
     } else {
-        editor.Box(c.category).checked = c.boxChecked;
         editor.ChooseLevel(c.category, c.level.value());
     }
     const std::vector<Message> expected =
@@ -77,11 +92,24 @@ INSTANTIATE_TEST_SUITE_P(
         JunkCase{"BremsenBoxOnSerie", 1, Bremsen, 0, true, Via::Box, std::nullopt, true},
         JunkCase{"SerieChosenWithoutNitroBox", 1, Nitro, 0, false, Via::Level, std::nullopt, false},
         JunkCase{"NitroBoxUncheckedOnSerie", 1, Nitro, 0, false, Via::Box, std::nullopt, false},
-        JunkCase{"NitroBoxWithoutSelectedLevel", 1, Nitro, std::nullopt, true, Via::Box,
-                 std::nullopt, true},
         JunkCase{"TurboBoxOfCarWithoutLists", 51, Turbo, std::nullopt, true, Via::Box, std::nullopt,
                  true}),
     [](const auto& info) { return info.param.name; });
+
+// A list with entries but none selected: those of a car held twice, after the player clicked
+// it and then the search ran again.
+TEST_F(CheckJunkTestWithoutLevel, NitroBoxWithoutSelectedLevelIsKept) {
+    ASSERT_NO_FATAL_FAILURE(Show({{1, 1, test::FittingLevels(1), 0}, {9, 88, {}, 0}}));
+    editor.ClickRow(0);
+    editor.ClickRow(1);
+    editor.ChooseCareerCars();
+    editor.messages.shown.clear();
+    ASSERT_FALSE(editor.Levels(Nitro).entries.empty());
+    ASSERT_EQ(editor.Levels(Nitro).selected, std::nullopt);
+    editor.SetBox(Nitro, true);
+    EXPECT_EQ(editor.messages.shown, std::vector<Message>{});
+    EXPECT_TRUE(editor.Box(Nitro).checked);
+}
 
 }  // namespace
 }  // namespace kolbenhub

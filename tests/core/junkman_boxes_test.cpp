@@ -1,16 +1,21 @@
-// The Junkman byte: shown in the seven boxes, built back from them, and the boxes some cars
-// cannot use.
+// The Junkman byte: shown in the seven boxes when the player clicks a car, built back from
+// them, and the boxes some cars cannot use.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "format/categories.h"
+#include "rules/car_rules.h"
 #include "rules/junkman.h"
-#include "support/editor.h"
 #include "support/expected_messages.h"
+#include "support/listed_cars.h"
 #include "support/printers.h"
 
 namespace kolbenhub {
@@ -33,14 +38,6 @@ Flags AllBut(Category category) {
     return flags;
 }
 
-// The boxes of another car, all checked and all locked, before the car under test is shown.
-void LeaveBoxesOfAnotherCar(test::Editor& editor) {
-    for (test::FakeCheckBox& box : editor.boxes) {
-        box.checked = true;
-        box.enabled = false;
-    }
-}
-
 Flags Checked(const test::Editor& editor) {
     Flags flags{};
     std::ranges::transform(editor.boxes, flags.begin(), &test::FakeCheckBox::checked);
@@ -53,92 +50,88 @@ Flags Enabled(const test::Editor& editor) {
     return flags;
 }
 
-struct BoxesCase {
-    std::string name;
-    long long junkVal;
-    long long carIndex;
-    Flags checked;
-    Flags enabled;
-};
-
-class SetChkJunkTest : public ::testing::TestWithParam<BoxesCase> {};
-
-TEST_P(SetChkJunkTest, ShowsTheByteInTheBoxes) {
-    const BoxesCase& c = GetParam();
-    test::Editor editor{CarTable{}};
-    LeaveBoxesOfAnotherCar(editor);
-    editor.handlers.frame.ShowJunkmanParts(c.junkVal, c.carIndex);
-    EXPECT_EQ(Checked(editor), c.checked);
-    EXPECT_EQ(Enabled(editor), c.enabled);
-    EXPECT_TRUE(editor.messages.shown.empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(Bytes, SetChkJunkTest,
-                         ::testing::Values(BoxesCase{"Nothing", 0, 1, kNone, kAll},
-                                           BoxesCase{"Bit6Nitro", 64, 1, Only(Nitro), kAll},
-                                           BoxesCase{"Bit5Turbo", 32, 1, Only(Turbo), kAll},
-                                           BoxesCase{"Bit4Motor", 16, 1, Only(Motor), kAll},
-                                           BoxesCase{"Bit3Getriebe", 8, 1, Only(Getriebe), kAll},
-                                           BoxesCase{"Bit2Fahrwerk", 4, 1, Only(Fahrwerk), kAll},
-                                           BoxesCase{"Bit1Bremsen", 2, 1, Only(Bremsen), kAll},
-                                           BoxesCase{"Bit0Reifen", 1, 1, Only(Reifen), kAll},
-                                           BoxesCase{"Everything", 127, 1, kAll, kAll},
-                                           BoxesCase{"AllButNitro", 63, 1, AllBut(Nitro), kAll}),
-                         [](const auto& info) { return info.param.name; });
-
-INSTANTIATE_TEST_SUITE_P(
-    Locks, SetChkJunkTest,
-    ::testing::Values(BoxesCase{"TurboLockedFor33", 127, 33, AllBut(Turbo), AllBut(Turbo)},
-                      BoxesCase{"TurboLockedFor50", 32, 50, kNone, AllBut(Turbo)},
-                      BoxesCase{"AllLockedFor45", 127, 45, kNone, kNone},
-                      BoxesCase{"AllLockedFor37EvenWithoutParts", 0, 37, kNone, kNone},
-                      BoxesCase{"NoLockFor35", 127, 35, kAll, kAll},
-                      BoxesCase{"NoLockFor36", 127, 36, kAll, kAll},
-                      BoxesCase{"NoLockFor0", 127, 0, kAll, kAll},
-                      BoxesCase{"NoLockFor51", 127, 51, kAll, kAll}),
-    [](const auto& info) { return info.param.name; });
-
-// The lock groups, as the game has them.
-const std::array<long long, 8> kTurboLocked{33, 34, 39, 40, 41, 42, 43, 50};
-const std::array<long long, 8> kAllLocked{37, 38, 44, 45, 46, 47, 48, 49};
-
-Flags ExpectedEnabled(long long carIndex) {
-    if (std::ranges::find(kAllLocked, carIndex) != kAllLocked.end()) {
-        return kNone;
-    }
-    if (std::ranges::find(kTurboLocked, carIndex) != kTurboLocked.end()) {
-        return AllBut(Turbo);
+// The boxes a car can use, as its rules lock them.
+Flags UsableBoxes(int carIndex) {
+    const std::optional<CarRules> rules = RulesOfCar(carIndex);
+    switch (rules ? rules->lock : JunkmanLock::None) {
+        case JunkmanLock::TurboOnly:
+            return AllBut(Turbo);
+        case JunkmanLock::AllParts:
+            return kNone;
+        case JunkmanLock::None:
+            break;
     }
     return kAll;
 }
 
-TEST(ShowJunkmanParts, LocksExactlyTheBoxesOfTheLockGroups) {
-    test::Editor editor{CarTable{}};
-    for (long long carIndex = -1; carIndex <= 52; ++carIndex) {
-        SCOPED_TRACE("CarIndex " + std::to_string(carIndex));
-        editor.handlers.frame.ShowJunkmanParts(127, carIndex);
-        EXPECT_EQ(Enabled(editor), ExpectedEnabled(carIndex));
-        EXPECT_EQ(Checked(editor), ExpectedEnabled(carIndex));
+// Before the car under test, the player clicks another car: one with every part, whose boxes
+// are all checked, or one whose rules lock every box.
+constexpr test::StoredCar kCarWithEveryPart{2, 80, {1, 1, 1, 1, 1, 1, 1}, 127};
+constexpr test::StoredCar kCarWithEveryBoxLocked{44, 81, {0, 0, 0, 0, 0, 0, 0}, 127};
+
+class JunkmanBoxesTest : public test::ListedCars {
+protected:
+    // Lists the car, with levels that keep every part, along with the two others.
+    void ShowCar(int carIndex, std::uint8_t junkman) {
+        std::vector<test::StoredCar> cars = {
+            kCarWithEveryPart,
+            kCarWithEveryBoxLocked,
+            {carIndex, 1, test::FittingLevels(carIndex), junkman},
+        };
+        std::ranges::sort(cars, {}, &test::StoredCar::carIndex);
+        Show(cars);
+        for (std::size_t row = 0; row < cars.size(); ++row) {
+            rows_[cars[row].carIndex] = row;
+        }
+        row_ = rows_.at(carIndex);
+    }
+
+    // Clicks the car after each of the other two; the boxes must look the same both times.
+    void ClickAfterEachOtherCar(const Flags& checked, const Flags& enabled,
+                                const std::vector<Message>& messages = {}) {
+        for (const test::StoredCar& before : {kCarWithEveryPart, kCarWithEveryBoxLocked}) {
+            SCOPED_TRACE("after car " + std::to_string(before.carIndex));
+            editor.ClickRow(rows_.at(before.carIndex));
+            editor.messages.shown.clear();
+            editor.ClickRow(row_);
+            EXPECT_EQ(Checked(editor), checked);
+            EXPECT_EQ(Enabled(editor), enabled);
+            EXPECT_EQ(editor.messages.shown, messages);
+        }
+    }
+
+private:
+    std::map<int, std::size_t> rows_;  // by car index
+    std::size_t row_ = 0;              // of the car under test
+};
+
+TEST_F(JunkmanBoxesTest, EveryValidByteShowsItsPartsInTheBoxes) {
+    for (int junkman = 0; junkman <= 127; ++junkman) {
+        SCOPED_TRACE("Junkman " + std::to_string(junkman));
+        ASSERT_NO_FATAL_FAILURE(ShowCar(1, static_cast<std::uint8_t>(junkman)));
+        ClickAfterEachOtherCar(DecodeJunkman(static_cast<std::uint8_t>(junkman)), kAll);
     }
 }
 
-TEST(ShowJunkmanParts, CarWithoutLockAfterALockedOneGetsEveryBoxBack) {
-    test::Editor editor{CarTable{}};
-    editor.handlers.frame.ShowJunkmanParts(127, 45);
-    editor.handlers.frame.ShowJunkmanParts(127, 1);
-    EXPECT_EQ(Checked(editor), kAll);
-    EXPECT_EQ(Enabled(editor), kAll);
+TEST_F(JunkmanBoxesTest, EveryCarLocksExactlyTheBoxesItsRulesLock) {
+    for (int carIndex = 1; carIndex <= 51; ++carIndex) {
+        if (carIndex == kCarWithEveryPart.carIndex || carIndex == kCarWithEveryBoxLocked.carIndex) {
+            continue;
+        }
+        SCOPED_TRACE("CarIndex " + std::to_string(carIndex));
+        for (const std::uint8_t junkman : {std::uint8_t{0}, std::uint8_t{127}}) {
+            ASSERT_NO_FATAL_FAILURE(ShowCar(carIndex, junkman));
+            const Flags usable = UsableBoxes(carIndex);
+            ClickAfterEachOtherCar(junkman == 0 ? kNone : usable, usable);
+        }
+    }
 }
 
-TEST(ShowJunkmanParts, ByteAbove127IsReportedAndShownAsNoParts) {
-    for (long long junkVal = 128; junkVal <= 255; ++junkVal) {
-        SCOPED_TRACE("Junkman " + std::to_string(junkVal));
-        test::Editor editor{CarTable{}};
-        LeaveBoxesOfAnotherCar(editor);
-        editor.handlers.frame.ShowJunkmanParts(junkVal, 1);
-        EXPECT_EQ(editor.messages.shown, std::vector<Message>{test::expected::kInvalidJunkman});
-        EXPECT_EQ(Checked(editor), kNone);
-        EXPECT_EQ(Enabled(editor), kAll);
+TEST_F(JunkmanBoxesTest, ByteAbove127IsReportedAndShownAsNoParts) {
+    for (int junkman = 128; junkman <= 255; ++junkman) {
+        SCOPED_TRACE("Junkman " + std::to_string(junkman));
+        ASSERT_NO_FATAL_FAILURE(ShowCar(1, static_cast<std::uint8_t>(junkman)));
+        ClickAfterEachOtherCar(kNone, kAll, {test::expected::kInvalidJunkman});
     }
 }
 

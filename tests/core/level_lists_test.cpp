@@ -1,28 +1,78 @@
-// The seven level lists a car offers, filled by FillLevelLists.
+// The seven level lists a car offers: the names of each list and the lists of each level
+// group where the rules keep them, and what a click on any car shows of them.
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "format/categories.h"
-#include "support/editor.h"
+#include "rules/level_table.h"
+#include "support/listed_cars.h"
+#include "support/printers.h"
 
 namespace kolbenhub {
 namespace {
 
+using enum LevelListKind;
+using test::SelectedLevels;
+using test::Selection;
 using Entries = std::vector<std::string>;
 using AllLists = std::array<Entries, kCategoryCount>;  // Motor first
 
-const Entries kL5{"Serie", "Race", "Pro", "Super Pro", "Ultimate [max]"};
-const Entries kL4{"Serie", "Pro", "Super Pro", "Ultimate [max]"};
-const Entries kL3{"Serie", "Super Pro", "Ultimate [max]"};
-const Entries kL2{"Serie", "Ultimate [max]"};
-const Entries kL1{"Serie [max]"};
-const Entries kEmpty{};
+struct NamesCase {
+    LevelListKind kind;
+    std::vector<std::string_view> names;
+};
 
-AllLists ListsShown(test::Editor& editor) {
+class LevelNamesTest : public ::testing::TestWithParam<NamesCase> {};
+
+TEST_P(LevelNamesTest, NamesTheLevelsOfEachListFromSerieOn) {
+    const std::span<const std::string_view> names = LevelNames(GetParam().kind);
+    EXPECT_EQ(std::vector<std::string_view>(names.begin(), names.end()), GetParam().names);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, LevelNamesTest,
+    ::testing::Values(NamesCase{L1, {"Serie"}}, NamesCase{L2, {"Serie", "Ultimate"}},
+                      NamesCase{L3, {"Serie", "Super Pro", "Ultimate"}},
+                      NamesCase{L4, {"Serie", "Pro", "Super Pro", "Ultimate"}},
+                      NamesCase{L5, {"Serie", "Race", "Pro", "Super Pro", "Ultimate"}}),
+    [](const auto& info) { return "L" + std::to_string(static_cast<int>(info.param.kind)); });
+
+struct GroupCase {
+    long long carIndex;  // one car of the group
+    std::optional<GroupLists> lists;
+};
+
+class LevelGroupListsTest : public ::testing::TestWithParam<GroupCase> {};
+
+TEST_P(LevelGroupListsTest, GivesTheListsOfTheCarsGroup) {
+    EXPECT_EQ(LevelGroupLists(GetParam().carIndex), GetParam().lists);
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, LevelGroupListsTest,
+                         ::testing::Values(GroupCase{0, std::nullopt},
+                                           GroupCase{1, GroupLists{L4, L4, L3, L4, L3, L4, L3}},
+                                           GroupCase{2, GroupLists{L5, L5, L4, L4, L4, L5, L4}},
+                                           GroupCase{6, GroupLists{L3, L3, L2, L4, L3, L3, L2}},
+                                           GroupCase{9, GroupLists{L2, L2, L2, L4, L2, L2, L2}},
+                                           GroupCase{35, GroupLists{L1, L1, L1, L4, L1, L1, L1}},
+                                           GroupCase{36, GroupLists{L1, L1, L1, L1, L1, L1, L1}},
+                                           GroupCase{51, std::nullopt}),
+                         [](const auto& info) {
+                             return "Car" + std::to_string(info.param.carIndex);
+                         });
+
+constexpr int kGameCars = 50;
+constexpr std::size_t kRowOfCar2 = 1;  // the car with the longest lists
+
+AllLists ListsShown(const test::Editor& editor) {
     AllLists lists;
     for (int category = 0; category < kCategoryCount; ++category) {
         lists[category] = editor.levels[category].entries;
@@ -30,78 +80,86 @@ AllLists ListsShown(test::Editor& editor) {
     return lists;
 }
 
-class CarOutsideEveryGroupTest : public ::testing::TestWithParam<long long> {};
-
-TEST_P(CarOutsideEveryGroupTest, GetsSevenEmptyLists) {
-    test::Editor editor{CarTable{}};
-    editor.handlers.frame.FillLevelLists(2);
-    editor.Levels(Motor).Select(1);
-    editor.handlers.frame.FillLevelLists(GetParam());
-    EXPECT_EQ(ListsShown(editor), AllLists{});
-    EXPECT_FALSE(editor.Levels(Motor).selected.has_value());
+// The lists of the car's group as the rules give them, the last entry marked.
+AllLists ListsOfTheRules(int carIndex) {
+    AllLists lists;
+    const std::optional<GroupLists> kinds = LevelGroupLists(carIndex);
+    if (!kinds) {
+        return lists;
+    }
+    for (int category = 0; category < kCategoryCount; ++category) {
+        for (const std::string_view name : LevelNames((*kinds)[category])) {
+            lists[category].emplace_back(name);
+        }
+        lists[category].back() += kMaxMarker;
+    }
+    return lists;
 }
 
-INSTANTIATE_TEST_SUITE_P(CarIndexes, CarOutsideEveryGroupTest,
-                         ::testing::Values(0LL, 51LL, -1LL, 32'767LL));
+using LevelListsTest = test::ListedCars;
 
-// Which cars share which lists, as the game hands them out.
-struct LevelGroup {
-    std::vector<long long> cars;
-    AllLists lists;
+class EveryCarTest : public test::ListedCars {
+protected:
+    // Cars 1 to 51 in rows 0 to 50, each with its own data set and the levels given stored.
+    void ShowEveryCar(const test::LevelBytes& levels) {
+        std::vector<test::StoredCar> cars;
+        for (int carIndex = 1; carIndex <= kGameCars + 1; ++carIndex) {
+            cars.push_back({carIndex, static_cast<std::uint8_t>(carIndex), levels, 0});
+        }
+        Show(cars);
+    }
 };
 
-const std::array<LevelGroup, 6> kGroups = {{
-    {{1, 10, 15, 16, 18, 22, 23, 25, 27, 29, 32, 42, 43}, {kL4, kL4, kL3, kL4, kL3, kL4, kL3}},
-    {{2, 3, 4, 5, 8, 11, 14, 17, 19, 21, 28, 30, 31}, {kL5, kL5, kL4, kL4, kL4, kL5, kL4}},
-    {{6, 7, 12, 24, 40}, {kL3, kL3, kL2, kL4, kL3, kL3, kL2}},
-    {{9, 13, 20, 26}, {kL2, kL2, kL2, kL4, kL2, kL2, kL2}},
-    {{33, 34, 35, 39, 41, 50}, {kL1, kL1, kL1, kL4, kL1, kL1, kL1}},
-    {{36, 37, 38, 44, 45, 46, 47, 48, 49}, {kL1, kL1, kL1, kL1, kL1, kL1, kL1}},
-}};
-
-TEST(FillLevelLists, EveryCarOfAGroupGetsItsGroupsLists) {
-    test::Editor editor{CarTable{}};
-    int carsSeen = 0;
-    for (const LevelGroup& group : kGroups) {
-        for (const long long carIndex : group.cars) {
-            SCOPED_TRACE("CarIndex " + std::to_string(carIndex));
-            editor.handlers.frame.FillLevelLists(carIndex);
-            EXPECT_EQ(ListsShown(editor), group.lists);
-            ++carsSeen;
+TEST_F(EveryCarTest, ClickShowsOnlyTheListsOfTheCarsGroup) {
+    ASSERT_NO_FATAL_FAILURE(ShowEveryCar({}));
+    for (int carIndex = 1; carIndex <= kGameCars; ++carIndex) {
+        SCOPED_TRACE("CarIndex " + std::to_string(carIndex));
+        editor.ClickRow(kRowOfCar2);
+        editor.ClickRow(static_cast<std::size_t>(carIndex - 1));
+        const AllLists shown = ListsShown(editor);
+        EXPECT_EQ(shown, ListsOfTheRules(carIndex));
+        for (const Entries& entries : shown) {
+            ASSERT_FALSE(entries.empty());
+            EXPECT_TRUE(entries.front().starts_with("Serie")) << entries.front();
+            EXPECT_TRUE(entries.back().ends_with(kMaxMarker)) << entries.back();
         }
     }
-    EXPECT_EQ(carsSeen, 50);
 }
 
-TEST(FillLevelLists, SecondCallLeavesOnlyTheSecondCarsEntries) {
-    test::Editor editor{CarTable{}};
-    editor.handlers.frame.FillLevelLists(2);
-    editor.handlers.frame.FillLevelLists(36);
-    EXPECT_EQ(ListsShown(editor), (AllLists{kL1, kL1, kL1, kL1, kL1, kL1, kL1}));
-    editor.handlers.frame.FillLevelLists(2);
-    EXPECT_EQ(ListsShown(editor), (AllLists{kL5, kL5, kL4, kL4, kL4, kL5, kL4}));
-    editor.handlers.frame.FillLevelLists(2);
-    EXPECT_EQ(ListsShown(editor), (AllLists{kL5, kL5, kL4, kL4, kL4, kL5, kL4}));
+TEST_F(EveryCarTest, CarOutsideEveryGroupAfterAnotherCarGetsSevenEmptyLists) {
+    ASSERT_NO_FATAL_FAILURE(ShowEveryCar({}));
+    editor.ClickRow(kRowOfCar2);
+    editor.ClickRow(kGameCars);  // car 51
+    EXPECT_EQ(ListsShown(editor), AllLists{});
+    EXPECT_EQ(SelectedLevels(editor), Selection{});
 }
 
-TEST(FillLevelLists, LeavesNoEntrySelected) {
-    test::Editor editor{CarTable{}};
-    editor.handlers.frame.FillLevelLists(2);
-    for (test::FakeLevelList& list : editor.levels) {
-        list.Select(0);
+// A Motor level beyond every list is reported before any level of the car is selected: what
+// the lists show then is what the click filled in.
+TEST_F(EveryCarTest, NoEntryIsSelectedBeforeTheStoredLevelsAreShown) {
+    ASSERT_NO_FATAL_FAILURE(ShowEveryCar({255, 0, 0, 0, 0, 0, 0}));
+    std::vector<Selection> selectedWhileOpen;
+    editor.messages.whileOpen = [&](const Message&) {
+        selectedWhileOpen.push_back(SelectedLevels(editor));
+    };
+    for (int carIndex = 1; carIndex <= kGameCars; ++carIndex) {
+        SCOPED_TRACE("CarIndex " + std::to_string(carIndex));
+        editor.ClickRow(kRowOfCar2);
+        selectedWhileOpen.clear();
+        editor.ClickRow(static_cast<std::size_t>(carIndex - 1));
+        ASSERT_FALSE(selectedWhileOpen.empty());
+        EXPECT_EQ(selectedWhileOpen.front(), Selection{});
     }
-    editor.handlers.frame.FillLevelLists(1);
-    for (const test::FakeLevelList& list : editor.levels) {
-        EXPECT_FALSE(list.selected.has_value());
-    }
 }
 
-TEST(FillLevelLists, SameLevelValueNamesDifferentLevelsForDifferentCars) {
-    test::Editor editor{CarTable{}};
-    editor.handlers.frame.FillLevelLists(1);
-    EXPECT_EQ(editor.Levels(Fahrwerk).entries.at(1), "Super Pro");
-    editor.handlers.frame.FillLevelLists(2);
-    EXPECT_EQ(editor.Levels(Fahrwerk).entries.at(1), "Pro");
+TEST_F(LevelListsTest, SameStoredLevelNamesDifferentLevelsForDifferentCars) {
+    ASSERT_NO_FATAL_FAILURE(
+        Show({{1, 1, {0, 0, 1, 0, 0, 0, 0}, 0}, {2, 2, {0, 0, 1, 0, 0, 0, 0}, 0}}));
+    editor.ClickRow(0);
+    EXPECT_EQ(editor.Levels(Fahrwerk).entries.at(editor.Levels(Fahrwerk).selected.value()),
+              "Super Pro");
+    editor.ClickRow(1);
+    EXPECT_EQ(editor.Levels(Fahrwerk).entries.at(editor.Levels(Fahrwerk).selected.value()), "Pro");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "format/categories.h"
+#include "rules/level_table.h"
 #include "support/car_tables.h"
 
 namespace kolbenhub::test {
@@ -32,6 +33,16 @@ Selection SelectedLevels(const Editor& editor) {
         selection[category] = editor.levels[category].selected;
     }
     return selection;
+}
+
+LevelBytes FittingLevels(int carIndex) {
+    LevelBytes levels{};
+    if (const std::optional<GroupLists> lists = LevelGroupLists(carIndex)) {
+        for (int category = 0; category < kCategoryCount; ++category) {
+            levels[category] = LevelNames((*lists)[category]).size() > 1 ? 1 : 0;
+        }
+    }
+    return levels;
 }
 
 ListedCars::ListedCars() : editor(NumberedCars(kCars)) {}

@@ -28,6 +28,10 @@ using Selection = std::array<std::optional<std::size_t>, kCategoryCount>;
 // The selected entry of each level list, Motor first.
 Selection SelectedLevels(const Editor& editor);
 
+// Levels the car takes without a message and that let every Junkman part stay: the first
+// level above "Serie" where the car's rules offer one, else "Serie".
+LevelBytes FittingLevels(int carIndex);
+
 class ListedCars : public ::testing::Test {
 protected:
     ListedCars();
