@@ -12,7 +12,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const kolbenhub::CarTable table(kolbenhub::ParseCarList(text));
+    const kolbenhub::CarTable table = kolbenhub::ParseCarList(text);
     if (table.size() > kolbenhub::kMaxCars) {
         std::abort();
     }

@@ -24,19 +24,18 @@ SaveBytes PaddedToSaveSize(SaveBytes bytes) {
     return bytes;
 }
 
-void ExpectSameAsCarByCar(const std::vector<CarTableEntry>& cars, const SaveBytes& save,
-                          std::uint8_t filter) {
-    const auto found = FindCarRows(CarTable(cars), save, filter);
+void ExpectSameAsCarByCar(const CarTable& cars, const SaveBytes& save, std::uint8_t filter) {
+    const auto found = FindCarRows(cars, save, filter);
     if (found != test::ReferenceCarRows(cars, save, filter)) {
         std::abort();
     }
 }
 
-void ExpectOpeningListsTheSameRows(const std::vector<CarTableEntry>& cars, const SaveBytes& save) {
+void ExpectOpeningListsTheSameRows(const CarTable& cars, const SaveBytes& save) {
     static const test::TempFolder folder;
     const std::filesystem::path path = folder / "Spielstand";
     test::WriteFile(path, save);
-    test::Editor editor{CarTable(cars)};
+    test::Editor editor{cars};
     editor.Open(path, "Spielstand");
     const auto expected = FindCarRows(editor.cars, save, layout::kFilterCareerCars);
     const bool loaded = !editor.state.SaveBuffer.empty();
@@ -51,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider input(data, size);
     const std::uint8_t filter =
         input.ConsumeBool() ? layout::kFilterMyCars : layout::kFilterCareerCars;
-    const std::vector<CarTableEntry> cars = ParseCarList(input.ConsumeRandomLengthString(1024));
+    const CarTable cars = ParseCarList(input.ConsumeRandomLengthString(1024));
     // The search works on any number of bytes; comparing on the input's own keeps the slow
     // car-by-car search quick enough to try many inputs.
     const SaveBytes bytes = input.ConsumeRemainingBytes<std::uint8_t>();

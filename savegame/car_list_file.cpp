@@ -1,5 +1,7 @@
 #include "savegame/car_list_file.h"
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <string>
 
@@ -14,17 +16,24 @@ namespace {
 constexpr std::string_view kSeparator = " = ";
 constexpr std::string_view kLineEnd = "\r\n";
 
-std::optional<int> HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
+constexpr std::int8_t kNoDigit = -1;
+
+// The value of every character as a hexadecimal digit, looked up once per character of the
+// list's keys.
+constexpr std::array<std::int8_t, 256> kDigitValues = [] {
+    std::array<std::int8_t, 256> values{};
+    values.fill(kNoDigit);
+    for (int i = 0; i < 10; ++i) {
+        values['0' + i] = static_cast<std::int8_t>(i);
     }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
+    for (int i = 0; i < 6; ++i) {
+        values['a' + i] = values['A' + i] = static_cast<std::int8_t>(10 + i);
     }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return std::nullopt;
+    return values;
+}();
+
+std::int8_t DigitValue(char c) {
+    return kDigitValues[static_cast<std::uint8_t>(c)];
 }
 
 // Only blanks are trimmed; a tab stays part of the text.
@@ -56,55 +65,64 @@ std::optional<std::uint8_t> HexPairValue(std::string_view pair) {
     if (pair.size() != 2) {
         return std::nullopt;
     }
-    const auto high = HexDigit(pair[0]);
-    const auto low = HexDigit(pair[1]);
-    if (!high || !low) {
+    const std::int8_t high = DigitValue(pair[0]);
+    const std::int8_t low = DigitValue(pair[1]);
+    if (high == kNoDigit || low == kNoDigit) {
         return std::nullopt;
     }
-    return static_cast<std::uint8_t>(*high * 16 + *low);
+    return static_cast<std::uint8_t>(high * 16 + low);
 }
 
-std::optional<Bytes> HexToBytes(std::string_view text) {
-    Bytes bytes;
-    bytes.reserve(text.size() / 2 + 1);
+std::optional<std::span<const std::uint8_t>> HexToBytes(std::string_view text, Bytes& buffer) {
     // An odd text reads as if a "0" stood in front of it.
-    const char padded[2] = {'0', text.empty() ? '0' : text.front()};
-    std::size_t next = 0;
-    if (text.size() % 2 == 1) {
-        const auto value = HexPairValue(std::string_view(padded, 2));
-        if (!value) {
+    const bool odd = text.size() % 2 == 1;
+    const std::size_t size = (text.size() + 1) / 2;
+    if (buffer.size() < size) {
+        buffer.resize(size);
+    }
+    std::uint8_t* byte = buffer.data();
+    if (odd) {
+        const std::int8_t low = DigitValue(text[0]);
+        if (low == kNoDigit) {
             return std::nullopt;
         }
-        bytes.push_back(*value);
-        next = 1;
+        *byte++ = static_cast<std::uint8_t>(low);
     }
-    for (; next < text.size(); next += 2) {
-        const auto value = HexPairValue(text.substr(next, 2));
-        if (!value) {
+    for (std::size_t i = odd ? 1 : 0; i < text.size(); i += 2) {
+        const std::int8_t high = DigitValue(text[i]);
+        const std::int8_t low = DigitValue(text[i + 1]);
+        if ((high | low) < 0) {  // kNoDigit is the only negative value
             return std::nullopt;
         }
-        bytes.push_back(*value);
+        *byte++ = static_cast<std::uint8_t>(high * 16 + low);
     }
-    return bytes;
+    return std::span<const std::uint8_t>(buffer.data(), size);
 }
 
-std::vector<CarTableEntry> ParseCarList(std::string_view text) {
-    std::vector<CarTableEntry> entries;
+CarTable ParseCarList(std::string_view text) {
+    CarTableBuilder cars;
+    // No line is shorter than the separator and the line end; names take at most the file's
+    // bytes unless they need converting, keys half of them.
+    cars.Reserve(std::min(kMaxCars, text.size() / (kSeparator.size() + kLineEnd.size())),
+                 text.size(), text.size() / 2);
+    Bytes keyBuffer;
+    std::string nameBuffer;
     std::size_t lineStart = 0;
     std::size_t sep = text.find(kSeparator, lineStart);
-    while (sep != std::string_view::npos && entries.size() < kMaxCars) {
-        CarTableEntry& entry = entries.emplace_back();
-        entry.key = HexToBytes(TrimSpaces(text.substr(lineStart, sep - lineStart)));
+    while (sep != std::string_view::npos && cars.size() < kMaxCars) {
+        const auto key = HexToBytes(TrimSpaces(text.substr(lineStart, sep - lineStart)), keyBuffer);
         const std::size_t nameStart = sep + kSeparator.size();
         const std::size_t eol = text.find(kLineEnd, nameStart);
         if (eol == std::string_view::npos) {
-            break;  // a last line without line end keeps its key and no name
+            cars.Add({}, key);  // a last line without line end keeps its key and no name
+            break;
         }
-        entry.name = Cp1252ToUtf8(TrimSpaces(text.substr(nameStart, eol - nameStart)));
+        cars.Add(Cp1252ToUtf8(TrimSpaces(text.substr(nameStart, eol - nameStart)), nameBuffer),
+                 key);
         lineStart = eol + kLineEnd.size();
         sep = text.find(kSeparator, lineStart);
     }
-    return entries;
+    return CarTable(std::move(cars));
 }
 
 std::filesystem::path CarListPath(const std::filesystem::path& programFolder) {
@@ -124,7 +142,7 @@ std::optional<CarTable> LadeWagenliste(const std::filesystem::path& programFolde
         messages.Inform(messages::CarListUnreadable());
         return std::nullopt;
     }
-    return CarTable(ParseCarList(*bytes));
+    return ParseCarList(*bytes);
 }
 
 }  // namespace kolbenhub

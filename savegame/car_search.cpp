@@ -4,6 +4,7 @@
 #include <charconv>
 #include <numeric>
 #include <string>
+#include <string_view>
 
 #include "savegame/save_layout.h"
 
@@ -89,7 +90,7 @@ std::string Decimal(std::uint64_t value) {
 
 // Fills the row of a record; false when its data block does not fit in the save game, which
 // only a buffer shorter than a save game allows.
-bool FillRow(CarRow& row, const std::string& name, std::size_t slot, std::uint32_t record,
+bool FillRow(CarRow& row, std::string_view name, std::size_t slot, std::uint32_t record,
              std::size_t carIndex, std::span<const std::uint8_t> save) {
     row[Column::Wagen] = name;
     row[Column::Slot] = ZeroPadded(slot, 3);

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "support/car_tables.h"
 #include "support/printers.h"
 
 namespace kolbenhub {
@@ -24,7 +25,7 @@ struct ParseCase {
 class ParseCarListTest : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(ParseCarListTest, GivesTheEntriesInLineOrder) {
-    EXPECT_EQ(ParseCarList(GetParam().file), GetParam().entries);
+    EXPECT_EQ(test::EntriesOf(ParseCarList(GetParam().file)), GetParam().entries);
 }
 
 const Bytes kNone{};
@@ -89,9 +90,9 @@ TEST(ParseCarListCap, KeepsAtMost32767Entries) {
     for (int line = 1; line <= 32'768; ++line) {
         file += "01 = Wagen " + std::to_string(line) + "\r\n";
     }
-    const std::vector<CarTableEntry> entries = ParseCarList(file);
-    ASSERT_EQ(entries.size(), 32'767u);
-    EXPECT_EQ(entries.back().name, "Wagen 32767");
+    const CarTable cars = ParseCarList(file);
+    ASSERT_EQ(cars.size(), 32'767u);
+    EXPECT_EQ(test::EntriesOf(cars).back(), (CarTableEntry{"Wagen 32767", Bytes{0x01}}));
 }
 
 struct HexCase {
@@ -102,7 +103,11 @@ struct HexCase {
 class HexToBytesTest : public ::testing::TestWithParam<HexCase> {};
 
 TEST_P(HexToBytesTest, ReadsPairsFromTheStart) {
-    EXPECT_EQ(HexToBytes(GetParam().text), GetParam().bytes);
+    // The buffer holds the bytes of an earlier key, as it does while a list is read.
+    Bytes buffer{0xEE, 0xEE, 0xEE};
+    const auto bytes = HexToBytes(GetParam().text, buffer);
+    EXPECT_EQ(bytes ? std::optional(Bytes(bytes->begin(), bytes->end())) : std::nullopt,
+              GetParam().bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(

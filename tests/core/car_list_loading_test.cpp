@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "savegame/car_list_file.h"
+#include "support/car_tables.h"
 #include "support/expected_messages.h"
 #include "support/fake_controls.h"
 #include "support/file_bytes.h"
@@ -60,10 +61,9 @@ TEST(LadeWagenliste, ReadsTheFileIntoTheTable) {
     const std::optional<CarTable> table = LadeWagenliste(folder.Path(), messages);
     ASSERT_TRUE(table.has_value());
     EXPECT_TRUE(messages.shown.empty());
-    ASSERT_EQ(table->size(), 3u);
-    EXPECT_EQ(table->at(1), (CarTableEntry{"Alpha", Bytes{0x0A, 0x0B}}));
-    EXPECT_EQ(table->at(2), (CarTableEntry{"Kaputt", std::nullopt}));
-    EXPECT_EQ(table->at(3), (CarTableEntry{"Gamma", Bytes{0x0C}}));
+    EXPECT_EQ(test::EntriesOf(*table),
+              (std::vector<CarTableEntry>{
+                  {"Alpha", Bytes{0x0A, 0x0B}}, {"Kaputt", std::nullopt}, {"Gamma", Bytes{0x0C}}}));
 }
 
 TEST(LadeWagenliste, ReadOnlyFileIsRead) {

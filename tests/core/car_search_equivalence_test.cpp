@@ -62,8 +62,9 @@ TEST(FindCarRowsEquivalence, MatchesTheCarByCarSearchOnRandomSaveGames) {
     for (std::uint32_t seed = 0; seed < kSeeds; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const test::RandomSearchCase c = test::MakeRandomSearchCase(seed);
-        const auto expected = test::ReferenceCarRows(c.cars, c.save, c.filter);
-        ExpectSameRows(FindCarRows(CarTable(c.cars), c.save, c.filter), expected);
+        const CarTable cars(c.cars);
+        const auto expected = test::ReferenceCarRows(cars, c.save, c.filter);
+        ExpectSameRows(FindCarRows(cars, c.save, c.filter), expected);
         if (HasFatalFailure()) {
             return;
         }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <iomanip>
+#include <span>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "savegame/save_layout.h"
 
@@ -19,7 +21,7 @@ std::string Padded(std::int64_t value, int width) {
     return text.str();
 }
 
-Pattern PatternOf(const Bytes& key, std::uint8_t filter) {
+Pattern PatternOf(std::span<const std::uint8_t> key, std::uint8_t filter) {
     Pattern pattern;
     pattern.reserve(layout::kPatternZeroBytes + key.size() + 1);
     pattern.resize(layout::kPatternZeroBytes, 0);
@@ -45,7 +47,7 @@ std::uint8_t At(const SaveBytes& save, std::int64_t position) {
 }
 
 // Nothing when a byte of the row would lie beyond the buffer, as reading it would fail.
-std::optional<CarRow> RowAt(const SaveBytes& save, const std::string& name, std::int64_t r,
+std::optional<CarRow> RowAt(const SaveBytes& save, std::string_view name, std::int64_t r,
                             std::size_t carIndex) {
     CarRow row;
     row[Column::Wagen] = name;
@@ -70,14 +72,14 @@ std::optional<CarRow> RowAt(const SaveBytes& save, const std::string& name, std:
 
 }  // namespace
 
-std::optional<std::vector<CarRow>> ReferenceCarRows(const std::vector<CarTableEntry>& cars,
-                                                    const SaveBytes& save, std::uint8_t filter) {
+std::optional<std::vector<CarRow>> ReferenceCarRows(const CarTable& cars, const SaveBytes& save,
+                                                    std::uint8_t filter) {
     const auto lead = static_cast<std::int64_t>(layout::kRecordLead);
     const auto dataSetDistance = static_cast<std::int64_t>(layout::kDataSetDistance);
     const auto size = static_cast<std::int64_t>(save.size());
     std::vector<CarRow> rows;
     for (std::size_t carIndex = 1; carIndex <= cars.size(); ++carIndex) {
-        const CarTableEntry& car = cars[carIndex - 1];
+        const Car car = cars.at(carIndex);
         if (!car.key) {
             continue;  // a key text that was no hexadecimal number never matches
         }

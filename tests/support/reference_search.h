@@ -15,7 +15,7 @@
 
 namespace kolbenhub::test {
 
-std::optional<std::vector<CarRow>> ReferenceCarRows(const std::vector<CarTableEntry>& cars,
-                                                    const SaveBytes& save, std::uint8_t filter);
+std::optional<std::vector<CarRow>> ReferenceCarRows(const CarTable& cars, const SaveBytes& save,
+                                                    std::uint8_t filter);
 
 }  // namespace kolbenhub::test
