@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "savegame/car_list_file.h"
+#include "savegame/car_list_parser.h"
 #include "savegame/car_search.h"
 #include "savegame/save_layout.h"
 #include "support/editor.h"

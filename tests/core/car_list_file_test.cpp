@@ -1,13 +1,12 @@
 // The car list file's text: key texts, names, line ends, and what becomes of odd lines.
 
-#include "savegame/car_list_file.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "savegame/car_list_parser.h"
 #include "support/car_tables.h"
 #include "support/printers.h"
 
@@ -26,6 +25,30 @@ class ParseCarListTest : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(ParseCarListTest, GivesTheEntriesInLineOrder) {
     EXPECT_EQ(test::EntriesOf(ParseCarList(GetParam().file)), GetParam().entries);
+}
+
+std::vector<CarTableEntry> ParsedInPieces(const std::vector<std::string_view>& pieces) {
+    CarListParser parser;
+    for (const std::string_view piece : pieces) {
+        parser.Feed(piece);
+    }
+    return test::EntriesOf(std::move(parser).Finish());
+}
+
+// The file is read in pieces, which may end inside a separator, a line end or a name.
+TEST_P(ParseCarListTest, GivesTheSameEntriesWhereverThePiecesEnd) {
+    const std::string_view file = GetParam().file;
+    for (std::size_t cut = 0; cut <= file.size(); ++cut) {
+        EXPECT_EQ(ParsedInPieces({file.substr(0, cut), file.substr(cut)}), GetParam().entries)
+            << "cut after " << cut << " bytes";
+    }
+    for (std::size_t size = 1; size <= 3; ++size) {
+        std::vector<std::string_view> pieces;
+        for (std::size_t at = 0; at < file.size(); at += size) {
+            pieces.push_back(file.substr(at, size));
+        }
+        EXPECT_EQ(ParsedInPieces(pieces), GetParam().entries) << "pieces of " << size << " bytes";
+    }
 }
 
 const Bytes kNone{};
