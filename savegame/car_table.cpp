@@ -27,8 +27,7 @@ void CarTableBuilder::Reserve(std::size_t cars, std::size_t nameBytes, std::size
     keys_.reserve(keyBytes);
 }
 
-// The index reads the cars through *this, whose cars_ it follows in the member order.
-CarTable::CarTable(CarTableBuilder cars) : cars_(std::move(cars)), keys_(*this) {}
+CarTable::CarTable(CarTableBuilder cars) : cars_(std::move(cars)) {}
 
 Car CarTable::at(std::size_t carIndex) const {
     if (carIndex == 0 || carIndex > size()) {
@@ -43,6 +42,13 @@ Car CarTable::at(std::size_t carIndex) const {
         car.key = std::span(cars_.keys_.data() + begin.KeyEnd(), end.KeyEnd() - begin.KeyEnd());
     }
     return car;
+}
+
+const KeyIndex& CarTable::keys() const {
+    if (!keys_) {
+        keys_.emplace(*this);
+    }
+    return *keys_;
 }
 
 CarTable::CarTable(const std::vector<CarTableEntry>& entries)

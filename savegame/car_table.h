@@ -79,11 +79,14 @@ public:
     bool empty() const { return size() == 0; }
     // carIndex counts from 1; throws std::out_of_range beyond the table.
     Car at(std::size_t carIndex) const;
-    const KeyIndex& keys() const { return keys_; }
+    // Built at the first search rather than with the table: the program reads the table at
+    // start-up, when no save game is open yet, and for the largest table the index costs
+    // about as much as reading it. The program searches on one thread only.
+    const KeyIndex& keys() const;
 
 private:
     CarTableBuilder cars_;
-    KeyIndex keys_;  // built from cars_, so it comes after it
+    mutable std::optional<KeyIndex> keys_;
 };
 
 }  // namespace kolbenhub

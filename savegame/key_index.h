@@ -16,7 +16,6 @@ class KeyIndex {
 public:
     static constexpr std::uint32_t kNoKey = UINT32_MAX;
 
-    KeyIndex() = default;
     explicit KeyIndex(const CarTable& table);
 
     std::size_t KeyCount() const { return keyStarts_.empty() ? 0 : keyStarts_.size() - 1; }
