@@ -7,19 +7,18 @@
 #include <optional>
 #include <string_view>
 
+#include "temporary_folder.h"
+
 namespace kolbenhub::bench {
 
 class ProbeFolder {
 public:
     ProbeFolder(const std::filesystem::path& program, std::optional<std::string_view> carList);
-    ~ProbeFolder();
-    ProbeFolder(const ProbeFolder&) = delete;
-    ProbeFolder& operator=(const ProbeFolder&) = delete;
 
     const std::filesystem::path& Program() const { return program_; }
 
 private:
-    std::filesystem::path folder_;
+    TemporaryFolder folder_;
     std::filesystem::path program_;
 };
 

@@ -1,7 +1,10 @@
 // How long the car search takes: over a player's save game with a small car table, and over
-// the worst case with the largest car table the car list file allows.
+// the worst case with the largest car table the car list file allows; and the first search
+// with the largest table, which builds the table's key index.
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 #include "format/car_search.h"
 #include "format/save_layout.h"
@@ -38,6 +41,21 @@ void BM_SearchPlayerSaveLargeTable(benchmark::State& state) {
     RunSearch(state, cars, PlayerSave(cars, 40));
 }
 
+// The program reads the car table at start-up and indexes its keys at the first search.
+void BM_FirstSearchLargeTable(benchmark::State& state) {
+    const CarTable unsearched(GeneratedCars(kMaxCars));
+    const Bytes save = PlayerSave(unsearched, 40);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto cars = std::make_unique<CarTable>(unsearched);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(FindCarRecords(*cars, save, layout::kFilterCareerCars));
+        state.PauseTiming();
+        cars.reset();
+        state.ResumeTiming();
+    }
+}
+
 void BM_SearchWorstCase(benchmark::State& state) {
     const CarTable cars(GeneratedCars(kMaxCars));
     RunSearch(state, cars, DenseSave(cars));
@@ -51,6 +69,11 @@ BENCHMARK(BM_SearchPlayerSave)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_SearchPlayerSaveLargeTable)
     ->Name("Search/32767cars_40records")
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_FirstSearchLargeTable)
+    ->Name("Search/32767cars_40records_first")
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -101,7 +101,7 @@ void Report(const Case& sample, const Case& largest, const Case& bare, int runs)
     PrintRatio("start-up, editor / bare window", ofSample.milliseconds / ofBare.milliseconds, 1.25);
     PrintRatio("peak memory, editor / bare window", ofSample.peakMiB / ofBare.peakMiB, 1.3);
     PrintRatio("start-up, 32,767-car list / sample list",
-               ofLargest.milliseconds / ofSample.milliseconds, 1.3);
+               ofLargest.milliseconds / ofSample.milliseconds, 1.1);
 }
 
 int RunsFrom(int argc, char** argv) {

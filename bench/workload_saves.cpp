@@ -1,6 +1,7 @@
 #include "workload_saves.h"
 
 #include <algorithm>
+#include <span>
 #include <stdexcept>
 
 #include "format/categories.h"
@@ -18,13 +19,13 @@ constexpr std::size_t kPlayerRecordSpacing = 96;
 constexpr std::size_t kDenseRecordSpacing = 16;
 
 struct Record {
-    const Bytes& key;
+    std::span<const std::uint8_t> key;
     std::uint8_t lead;  // the three bytes before the zeros, which the search skips
     std::uint8_t dataSet;
 };
 
-const Bytes& KeyOfCar(const CarTable& cars, std::size_t carIndex) {
-    const auto& key = cars.at(carIndex).key;
+std::span<const std::uint8_t> KeyOfCar(const CarTable& cars, std::size_t carIndex) {
+    const auto key = cars.at(carIndex).key;
     if (!key || key->size() + lay::kRecordLead + lay::kPatternZeroBytes >= lay::kDataSetDistance) {
         throw std::invalid_argument("a generated car needs a short key");
     }

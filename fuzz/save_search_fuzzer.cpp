@@ -1,65 +1,41 @@
-// Opening and searching any save game with any car list: the one-pass search lists exactly
-// what a search car by car lists, and opening the file gives the same rows.
+// Searching any save game with any car list: the editor, with the save game in memory, lists
+// exactly what a search car by car lists. Everything stays in memory, so that thousands of
+// inputs run each second; tests/core/open_from_file_test.cpp checks that opening a save game
+// from its file lists the same as searching it in memory.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <string>
 
-#include "format/car_list_file.h"
-#include "format/car_search.h"
+#include "format/car_list_parser.h"
 #include "format/save_layout.h"
 #include "support/editor.h"
-#include "support/file_bytes.h"
 #include "support/reference_search.h"
-#include "support/temp_folder.h"
-
-namespace {
-
-using namespace kolbenhub;
-
-SaveBytes PaddedToSaveSize(SaveBytes bytes) {
-    bytes.resize(layout::kSaveSize);
-    return bytes;
-}
-
-void ExpectSameAsCarByCar(const std::vector<CarTableEntry>& cars, const SaveBytes& save,
-                          std::uint8_t filter) {
-    const auto found = FindCarRecords(CarTable(cars), save, filter);
-    if (found != test::ReferenceCarRecords(cars, save, filter)) {
-        std::abort();
-    }
-}
-
-void ExpectOpeningListsTheSameRows(const std::vector<CarTableEntry>& cars, const SaveBytes& save) {
-    static const test::TempFolder folder;
-    const std::filesystem::path path = folder / "Spielstand";
-    test::WriteFile(path, save);
-    test::Editor editor{CarTable(cars)};
-    editor.Open(path, "Spielstand");
-    const auto expected = FindCarRecords(editor.cars, save, layout::kFilterCareerCars);
-    std::vector<CarRecord> listed;
-    for (const CarRow& row : editor.list.rows) {
-        listed.push_back(row.record.value_or(CarRecord{}));
-    }
-    const bool loaded = !editor.state.SaveBuffer.empty();
-    if (loaded != expected.has_value() || (loaded && listed != *expected)) {
-        std::abort();
-    }
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace kolbenhub;
     FuzzedDataProvider input(data, size);
-    const std::uint8_t filter =
-        input.ConsumeBool() ? layout::kFilterMyCars : layout::kFilterCareerCars;
-    const std::vector<CarTableEntry> cars = ParseCarList(input.ConsumeRandomLengthString(1024));
-    // The search works on any number of bytes; comparing on the input's own keeps the slow
+    const bool myCars = input.ConsumeBool();
+    test::Editor editor{ParseCarList(input.ConsumeRandomLengthString(1024))};
+    if (myCars) {
+        editor.ChooseMyCars();
+    } else {
+        editor.ChooseCareerCars();
+    }
+    // The search works on any number of bytes; searching the input's own keeps the slow
     // car-by-car search quick enough to try many inputs.
-    const SaveBytes bytes = input.ConsumeRemainingBytes<std::uint8_t>();
-    ExpectSameAsCarByCar(cars, bytes, filter);
-    ExpectOpeningListsTheSameRows(cars, PaddedToSaveSize(bytes));
+    const SaveBytes save = input.ConsumeRemainingBytes<std::uint8_t>();
+    const bool listed = editor.Load(save);
+    const auto expected = test::ReferenceCarRecords(
+        editor.cars, save, myCars ? layout::kFilterMyCars : layout::kFilterCareerCars);
+    if (listed != expected.has_value()) {
+        std::abort();
+    }
+    for (std::size_t row = 0; listed && row < expected->size(); ++row) {
+        if (editor.list.rows.size() != expected->size() ||
+            editor.list.rows[row].record != (*expected)[row]) {
+            std::abort();
+        }
+    }
     return 0;
 }

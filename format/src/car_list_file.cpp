@@ -1,109 +1,43 @@
 #include "format/car_list_file.h"
 
+#include <array>
+#include <cstdint>
 #include <fstream>
-#include <string>
+#include <string_view>
+#include <system_error>
 
-#include "format/code_page.h"
+#include "format/car_list_parser.h"
 
 namespace kolbenhub {
 
 namespace {
 
-constexpr std::string_view kSeparator = " = ";
-constexpr std::string_view kLineEnd = "\r\n";
+// The file is read in pieces of this size, so that its bytes never lie in memory whole: for
+// the largest list, taking fresh memory for all of them cost more than reading them.
+constexpr std::size_t kPieceSize = 64 * 1024;
 
-std::optional<int> HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return std::nullopt;
-}
-
-// Only blanks are trimmed; a tab stays part of the text.
-std::string_view TrimSpaces(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
+std::optional<CarTable> ReadTable(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
-    if (error || !file) {
+    if (!file) {
         return std::nullopt;
     }
-    std::string bytes(size, '\0');
-    if (!file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    CarListParser parser(error ? 0 : static_cast<std::size_t>(size));
+    std::array<char, kPieceSize> piece;
+    while (file) {
+        file.read(piece.data(), piece.size());
+        if (!parser.Feed(std::string_view(piece.data(), static_cast<std::size_t>(file.gcount())))) {
+            break;  // the table is full
+        }
+    }
+    if (file.bad()) {
         return std::nullopt;
     }
-    return bytes;
+    return std::move(parser).Finish();
 }
 
 }  // namespace
-
-std::optional<std::uint8_t> HexPairValue(std::string_view pair) {
-    if (pair.size() != 2) {
-        return std::nullopt;
-    }
-    const auto high = HexDigit(pair[0]);
-    const auto low = HexDigit(pair[1]);
-    if (!high || !low) {
-        return std::nullopt;
-    }
-    return static_cast<std::uint8_t>(*high * 16 + *low);
-}
-
-std::optional<Bytes> HexToBytes(std::string_view text) {
-    Bytes bytes;
-    bytes.reserve(text.size() / 2 + 1);
-    // An odd text reads as if a "0" stood in front of it.
-    const char padded[2] = {'0', text.empty() ? '0' : text.front()};
-    std::size_t next = 0;
-    if (text.size() % 2 == 1) {
-        const auto value = HexPairValue(std::string_view(padded, 2));
-        if (!value) {
-            return std::nullopt;
-        }
-        bytes.push_back(*value);
-        next = 1;
-    }
-    for (; next < text.size(); next += 2) {
-        const auto value = HexPairValue(text.substr(next, 2));
-        if (!value) {
-            return std::nullopt;
-        }
-        bytes.push_back(*value);
-    }
-    return bytes;
-}
-
-std::vector<CarTableEntry> ParseCarList(std::string_view text) {
-    std::vector<CarTableEntry> entries;
-    std::size_t lineStart = 0;
-    std::size_t sep = text.find(kSeparator, lineStart);
-    while (sep != std::string_view::npos && entries.size() < kMaxCars) {
-        CarTableEntry& entry = entries.emplace_back();
-        entry.key = HexToBytes(TrimSpaces(text.substr(lineStart, sep - lineStart)));
-        const std::size_t nameStart = sep + kSeparator.size();
-        const std::size_t eol = text.find(kLineEnd, nameStart);
-        if (eol == std::string_view::npos) {
-            break;  // a last line without line end keeps its key and no name
-        }
-        entry.name = Cp1252ToUtf8(TrimSpaces(text.substr(nameStart, eol - nameStart)));
-        lineStart = eol + kLineEnd.size();
-        sep = text.find(kSeparator, lineStart);
-    }
-    return entries;
-}
 
 std::filesystem::path CarListPath(const std::filesystem::path& programFolder) {
     return programFolder / kCarListFileName;
@@ -115,11 +49,11 @@ std::variant<CarTable, CarListFailure> ReadCarList(const std::filesystem::path& 
     if (!std::filesystem::is_regular_file(path, error)) {
         return CarListFailure::Missing;
     }
-    const std::optional<std::string> bytes = ReadWholeFile(path);
-    if (!bytes) {
+    std::optional<CarTable> cars = ReadTable(path);
+    if (!cars) {
         return CarListFailure::Unreadable;
     }
-    return CarTable(ParseCarList(*bytes));
+    return std::move(*cars);
 }
 
 }  // namespace kolbenhub

@@ -1,72 +1,63 @@
 #include "format/car_table.h"
 
-#include <algorithm>
+#include <limits>
+#include <stdexcept>
 
 namespace kolbenhub {
 
-namespace {
-
-bool SameKey(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+void CarTableBuilder::Add(std::string_view name, std::optional<std::span<const std::uint8_t>> key) {
+    constexpr std::size_t kNameLimit = std::numeric_limits<std::uint32_t>::max();
+    constexpr std::size_t kKeyLimit = End::kNoKey - 1;
+    const std::size_t keySize = key ? key->size() : 0;
+    if (name.size() > kNameLimit - names_.size() || keySize > kKeyLimit - keys_.size()) {
+        throw std::length_error("car table too large");
+    }
+    names_.append(name);
+    if (key) {
+        keys_.insert(keys_.end(), key->begin(), key->end());
+    }
+    const auto keyEnd = static_cast<std::uint32_t>(keys_.size());
+    ends_.push_back(
+        {static_cast<std::uint32_t>(names_.size()), key ? keyEnd : keyEnd | End::kNoKey});
 }
 
-// A car's key for sorting: its first eight bytes as one number (short keys padded with zeros)
-// decide most comparisons without reaching for the key's own bytes.
-struct SortKey {
-    std::uint64_t head;
-    std::uint32_t car;
-};
-
-std::uint64_t Head(std::span<const std::uint8_t> key) {
-    std::uint64_t head = 0;
-    for (std::size_t i = 0; i < 8; ++i) {
-        head = (head << 8) | (i < key.size() ? key[i] : 0);
-    }
-    return head;
+void CarTableBuilder::Reserve(std::size_t cars, std::size_t nameBytes, std::size_t keyBytes) {
+    ends_.reserve(cars);
+    names_.reserve(nameBytes);
+    keys_.reserve(keyBytes);
 }
 
-}  // namespace
+CarTable::CarTable(CarTableBuilder cars) : cars_(std::move(cars)) {}
 
-KeyIndex::KeyIndex(std::span<const CarTableEntry> entries) : keyOfCar_(entries.size(), kNoKey) {
-    // The cars with a key, in byte order of their keys, a key that is the beginning of another
-    // one first; cars that share a key stand together.
-    const auto key = [&](std::uint32_t car) { return std::span(*entries[car].key); };
-    std::vector<SortKey> sorted;
-    sorted.reserve(entries.size());
-    for (std::uint32_t car = 0; car < entries.size(); ++car) {
-        if (entries[car].key) {
-            sorted.push_back({Head(key(car)), car});
-        }
+Car CarTable::at(std::size_t carIndex) const {
+    if (carIndex == 0 || carIndex > size()) {
+        throw std::out_of_range("no car with that index");
     }
-    std::sort(sorted.begin(), sorted.end(), [&](const SortKey& a, const SortKey& b) {
-        if (a.head != b.head) {
-            return a.head < b.head;
-        }
-        const auto keyA = key(a.car);
-        const auto keyB = key(b.car);
-        return std::lexicographical_compare(keyA.begin(), keyA.end(), keyB.begin(), keyB.end());
-    });
-    for (std::size_t i = 0; i < sorted.size(); ++i) {
-        const auto carKey = key(sorted[i].car);
-        if (i == 0 || !SameKey(key(sorted[i - 1].car), carKey)) {
-            keyStarts_.push_back(static_cast<std::uint32_t>(keyBytes_.size()));
-            keyBytes_.insert(keyBytes_.end(), carKey.begin(), carKey.end());
-        }
-        keyOfCar_[sorted[i].car] = static_cast<std::uint32_t>(keyStarts_.size() - 1);
+    const CarTableBuilder::End begin =
+        carIndex == 1 ? CarTableBuilder::End{} : cars_.ends_[carIndex - 2];
+    const CarTableBuilder::End& end = cars_.ends_[carIndex - 1];
+    Car car{std::string_view(cars_.names_.data() + begin.name, end.name - begin.name),
+            std::nullopt};
+    if (end.Keyed()) {
+        car.key = std::span(cars_.keys_.data() + begin.KeyEnd(), end.KeyEnd() - begin.KeyEnd());
     }
-    keyStarts_.push_back(static_cast<std::uint32_t>(keyBytes_.size()));
-
-    hasEmptyKey_ = KeyCount() > 0 && KeySize(0) == 0;
-    for (std::uint32_t k = hasEmptyKey_ ? 1 : 0; k < KeyCount(); ++k) {
-        Range& range = byFirstByte_[KeyByte(k, 0)];
-        if (range.first == range.last) {
-            range.first = k;
-        }
-        range.last = k + 1;
-    }
+    return car;
 }
 
-CarTable::CarTable(std::vector<CarTableEntry> entries)
-    : entries_(std::move(entries)), keys_(entries_) {}
+const KeyIndex& CarTable::keys() const {
+    if (!keys_) {
+        keys_.emplace(*this);
+    }
+    return *keys_;
+}
+
+CarTable::CarTable(const std::vector<CarTableEntry>& entries)
+    : CarTable([&] {
+          CarTableBuilder cars;
+          for (const CarTableEntry& entry : entries) {
+              cars.Add(entry.name, entry.key ? std::optional(std::span(*entry.key)) : std::nullopt);
+          }
+          return cars;
+      }()) {}
 
 }  // namespace kolbenhub

@@ -1,6 +1,5 @@
 #include "format/code_page.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -30,20 +29,22 @@ void AppendUtf8(std::string& out, char32_t c) {
 
 }  // namespace
 
-std::string Cp1252ToUtf8(std::string_view text) {
-    const bool plainAscii = std::all_of(
-        text.begin(), text.end(), [](char ch) { return static_cast<std::uint8_t>(ch) < 0x80; });
-    if (plainAscii) {
-        return std::string(text);  // the same bytes in both
+std::string_view Cp1252ToUtf8(std::string_view text, std::string& buffer) {
+    // Every byte looked at without a branch: most names are plain ASCII.
+    std::uint8_t allBits = 0;
+    for (const char ch : text) {
+        allBits |= static_cast<std::uint8_t>(ch);
     }
-    std::string out;
-    out.reserve(text.size());
+    if (allBits < 0x80) {
+        return text;
+    }
+    buffer.clear();
     for (const char ch : text) {
         const auto byte = static_cast<std::uint8_t>(ch);
         const bool highControl = byte >= 0x80 && byte < 0xA0;
-        AppendUtf8(out, highControl ? kHighControls[byte - 0x80] : char32_t{byte});
+        AppendUtf8(buffer, highControl ? kHighControls[byte - 0x80] : char32_t{byte});
     }
-    return out;
+    return buffer;
 }
 
 }  // namespace kolbenhub

@@ -1,13 +1,13 @@
 // The car list file's text: key texts, names, line ends, and what becomes of odd lines.
 
-#include "format/car_list_file.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "format/car_list_parser.h"
+#include "support/car_tables.h"
 #include "support/printers.h"
 
 namespace kolbenhub {
@@ -24,7 +24,31 @@ struct ParseCase {
 class ParseCarListTest : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(ParseCarListTest, GivesTheEntriesInLineOrder) {
-    EXPECT_EQ(ParseCarList(GetParam().file), GetParam().entries);
+    EXPECT_EQ(test::EntriesOf(ParseCarList(GetParam().file)), GetParam().entries);
+}
+
+std::vector<CarTableEntry> ParsedInPieces(const std::vector<std::string_view>& pieces) {
+    CarListParser parser;
+    for (const std::string_view piece : pieces) {
+        parser.Feed(piece);
+    }
+    return test::EntriesOf(std::move(parser).Finish());
+}
+
+// The file is read in pieces, which may end inside a separator, a line end or a name.
+TEST_P(ParseCarListTest, GivesTheSameEntriesWhereverThePiecesEnd) {
+    const std::string_view file = GetParam().file;
+    for (std::size_t cut = 0; cut <= file.size(); ++cut) {
+        EXPECT_EQ(ParsedInPieces({file.substr(0, cut), file.substr(cut)}), GetParam().entries)
+            << "cut after " << cut << " bytes";
+    }
+    for (std::size_t size = 1; size <= 3; ++size) {
+        std::vector<std::string_view> pieces;
+        for (std::size_t at = 0; at < file.size(); at += size) {
+            pieces.push_back(file.substr(at, size));
+        }
+        EXPECT_EQ(ParsedInPieces(pieces), GetParam().entries) << "pieces of " << size << " bytes";
+    }
 }
 
 const Bytes kNone{};
@@ -89,9 +113,9 @@ TEST(ParseCarListCap, KeepsAtMost32767Entries) {
     for (int line = 1; line <= 32'768; ++line) {
         file += "01 = Wagen " + std::to_string(line) + "\r\n";
     }
-    const std::vector<CarTableEntry> entries = ParseCarList(file);
-    ASSERT_EQ(entries.size(), 32'767u);
-    EXPECT_EQ(entries.back().name, "Wagen 32767");
+    const CarTable cars = ParseCarList(file);
+    ASSERT_EQ(cars.size(), 32'767u);
+    EXPECT_EQ(test::EntriesOf(cars).back(), (CarTableEntry{"Wagen 32767", Bytes{0x01}}));
 }
 
 struct HexCase {
@@ -102,7 +126,11 @@ struct HexCase {
 class HexToBytesTest : public ::testing::TestWithParam<HexCase> {};
 
 TEST_P(HexToBytesTest, ReadsPairsFromTheStart) {
-    EXPECT_EQ(HexToBytes(GetParam().text), GetParam().bytes);
+    // The buffer holds the bytes of an earlier key, as it does while a list is read.
+    Bytes buffer{0xEE, 0xEE, 0xEE};
+    const auto bytes = HexToBytes(GetParam().text, buffer);
+    EXPECT_EQ(bytes ? std::optional(Bytes(bytes->begin(), bytes->end())) : std::nullopt,
+              GetParam().bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(

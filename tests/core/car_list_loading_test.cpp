@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "format/car_list_file.h"
+#include "support/car_tables.h"
 #include "support/expected_messages.h"
 #include "support/fake_controls.h"
 #include "support/file_bytes.h"
@@ -62,10 +66,38 @@ TEST(LadeWagenliste, ReadsTheFileIntoTheTable) {
     const std::optional<CarTable> table = LadeWagenliste(folder.Path(), messages);
     ASSERT_TRUE(table.has_value());
     EXPECT_TRUE(messages.shown.empty());
-    ASSERT_EQ(table->size(), 3u);
-    EXPECT_EQ(table->at(1), (CarTableEntry{"Alpha", Bytes{0x0A, 0x0B}}));
-    EXPECT_EQ(table->at(2), (CarTableEntry{"Kaputt", std::nullopt}));
-    EXPECT_EQ(table->at(3), (CarTableEntry{"Gamma", Bytes{0x0C}}));
+    EXPECT_EQ(test::EntriesOf(*table),
+              (std::vector<CarTableEntry>{
+                  {"Alpha", Bytes{0x0A, 0x0B}}, {"Kaputt", std::nullopt}, {"Gamma", Bytes{0x0C}}}));
+}
+
+std::string HexKey(int number) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%04X", number);
+    return text;
+}
+
+// Far longer than a piece of the file read at a time, so that lines span the pieces' ends;
+// the 32,768th line no longer counts.
+TEST(LadeWagenliste, ReadsTheLargestListWholeAndNoFurther) {
+    std::string file;
+    std::vector<CarTableEntry> expected;
+    for (int line = 1; line <= 32'768; ++line) {
+        const bool umlaut = line % 7 == 0;
+        file +=
+            HexKey(line) + " = Wagen " + std::to_string(line) + (umlaut ? " \xC4" : "") + "\r\n";
+        expected.push_back(
+            {"Wagen " + std::to_string(line) + (umlaut ? " \u00C4" : ""),
+             Bytes{static_cast<std::uint8_t>(line >> 8), static_cast<std::uint8_t>(line & 0xFF)}});
+    }
+    expected.pop_back();
+    const TempFolder folder;
+    test::WriteFile(folder / "Cardata.bin", file);
+    MessageLog messages;
+    const std::optional<CarTable> table = LadeWagenliste(folder.Path(), messages);
+    ASSERT_TRUE(table.has_value());
+    EXPECT_EQ(test::EntriesOf(*table), expected);
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST(LadeWagenliste, ReadOnlyFileIsRead) {

@@ -62,8 +62,9 @@ TEST(FindCarRecordsEquivalence, MatchesTheCarByCarSearchOnRandomSaveGames) {
     for (std::uint32_t seed = 0; seed < kSeeds; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const test::RandomSearchCase c = test::MakeRandomSearchCase(seed);
-        const auto expected = test::ReferenceCarRecords(c.cars, c.save, c.filter);
-        ExpectSameRecords(FindCarRecords(CarTable(c.cars), c.save, c.filter), expected);
+        const CarTable cars(c.cars);
+        const auto expected = test::ReferenceCarRecords(cars, c.save, c.filter);
+        ExpectSameRecords(FindCarRecords(cars, c.save, c.filter), expected);
         if (HasFatalFailure()) {
             return;
         }

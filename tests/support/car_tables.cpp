@@ -14,7 +14,19 @@ CarTable NumberedCars(int count) {
     for (int carIndex = 1; carIndex <= count; ++carIndex) {
         entries.push_back({"Wagen " + std::to_string(carIndex), NumberedKey(carIndex)});
     }
-    return CarTable(std::move(entries));
+    return CarTable(entries);
+}
+
+std::vector<CarTableEntry> EntriesOf(const CarTable& table) {
+    std::vector<CarTableEntry> entries;
+    for (std::size_t carIndex = 1; carIndex <= table.size(); ++carIndex) {
+        const Car car = table.at(carIndex);
+        CarTableEntry& entry = entries.emplace_back(CarTableEntry{std::string(car.name), {}});
+        if (car.key) {
+            entry.key = Bytes(car.key->begin(), car.key->end());
+        }
+    }
+    return entries;
 }
 
 }  // namespace kolbenhub::test

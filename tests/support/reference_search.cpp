@@ -1,6 +1,7 @@
 #include "support/reference_search.h"
 
 #include <algorithm>
+#include <span>
 
 #include "format/categories.h"
 #include "format/save_layout.h"
@@ -11,7 +12,7 @@ namespace {
 
 using Pattern = std::vector<std::uint8_t>;
 
-Pattern PatternOf(const Bytes& key, std::uint8_t filter) {
+Pattern PatternOf(std::span<const std::uint8_t> key, std::uint8_t filter) {
     Pattern pattern;
     pattern.reserve(layout::kPatternZeroBytes + key.size() + 1);
     pattern.resize(layout::kPatternZeroBytes, 0);
@@ -59,7 +60,7 @@ std::optional<CarRecord> RecordAt(const SaveBytes& save, std::int64_t r, std::si
 
 }  // namespace
 
-std::optional<std::vector<CarRecord>> ReferenceCarRecords(const std::vector<CarTableEntry>& cars,
+std::optional<std::vector<CarRecord>> ReferenceCarRecords(const CarTable& cars,
                                                           const SaveBytes& save,
                                                           std::uint8_t filter) {
     const auto lead = static_cast<std::int64_t>(layout::kRecordLead);
@@ -67,7 +68,7 @@ std::optional<std::vector<CarRecord>> ReferenceCarRecords(const std::vector<CarT
     const auto size = static_cast<std::int64_t>(save.size());
     std::vector<CarRecord> records;
     for (std::size_t carIndex = 1; carIndex <= cars.size(); ++carIndex) {
-        const CarTableEntry& car = cars[carIndex - 1];
+        const Car car = cars.at(carIndex);
         if (!car.key) {
             continue;  // a key text that was no hexadecimal number never matches
         }

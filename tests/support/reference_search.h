@@ -15,7 +15,7 @@
 
 namespace kolbenhub::test {
 
-std::optional<std::vector<CarRecord>> ReferenceCarRecords(const std::vector<CarTableEntry>& cars,
+std::optional<std::vector<CarRecord>> ReferenceCarRecords(const CarTable& cars,
                                                           const SaveBytes& save,
                                                           std::uint8_t filter);
 

@@ -1,21 +1,25 @@
 #pragma once
 
 // The car table: every car the program can recognise, read once at start-up from the car
-// list beside the program and never changed afterwards.
+// list beside the program and never changed afterwards. The names lie one after the other in
+// one string and the keys in one byte buffer, so that even the largest list is read with a
+// handful of allocations instead of two for every car.
 
-#include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "format/key_index.h"
 
 namespace kolbenhub {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// A car as code writes it down: the tests and the benchmarks make their tables of these.
 struct CarTableEntry {
     std::string name;  // UTF-8
     // The bytes that follow three zero bytes in the car's record. Nothing when the key text
@@ -26,106 +30,63 @@ struct CarTableEntry {
     bool operator==(const CarTableEntry&) const = default;
 };
 
+// A car of the table, seen in the table's own buffers: valid while the table stays unchanged
+// where it is.
+struct Car {
+    std::string_view name;                             // UTF-8
+    std::optional<std::span<const std::uint8_t>> key;  // as in CarTableEntry
+};
+
 // The table counts its cars with a signed 16-bit number.
 inline constexpr std::size_t kMaxCars = 32'767;
 
-// The distinct keys of the table, sorted, so that one pass over a save game finds the
-// records of every car at once. The keys lie one after the other in one buffer.
-class KeyIndex {
+// Collects the cars of a table in their order; the table takes them over whole.
+class CarTableBuilder {
 public:
-    static constexpr std::uint32_t kNoKey = UINT32_MAX;
-
-    KeyIndex() = default;
-    explicit KeyIndex(std::span<const CarTableEntry> entries);
-
-    std::size_t KeyCount() const { return keyStarts_.empty() ? 0 : keyStarts_.size() - 1; }
-    // The key id of the car at `position` (0-based), or kNoKey.
-    std::uint32_t KeyOfCar(std::size_t position) const { return keyOfCar_[position]; }
-
-    // Calls visit(keyId) for every key that stands in `save` from `keyStart` on and is
-    // followed by `filter`.
-    template <typename Visit>
-    void ForEachMatch(std::span<const std::uint8_t> save, std::size_t keyStart, std::uint8_t filter,
-                      Visit&& visit) const;
+    // Throws std::length_error when the names together would pass 4 GiB or the keys 2 GiB.
+    void Add(std::string_view name, std::optional<std::span<const std::uint8_t>> key);
+    void Reserve(std::size_t cars, std::size_t nameBytes, std::size_t keyBytes);
+    std::size_t size() const { return ends_.size(); }
 
 private:
-    // Keys [first, last) begin with one byte value; found once instead of at every place of
-    // the save game that starts with three zero bytes.
-    struct Range {
-        std::uint32_t first = 0;
-        std::uint32_t last = 0;
+    friend class CarTable;
+
+    // Where a car's name and key end in the buffers; the next car's begin there, the first
+    // car's at the start. Eight bytes a car: the largest table takes a quarter of a
+    // megabyte less than with a flag of its own for the cars without a key.
+    struct End {
+        static constexpr std::uint32_t kNoKey = std::uint32_t{1} << 31;  // set in `key`
+
+        std::uint32_t name = 0;
+        std::uint32_t key = 0;
+
+        std::uint32_t KeyEnd() const { return key & ~kNoKey; }
+        bool Keyed() const { return (key & kNoKey) == 0; }
     };
 
-    std::size_t KeySize(std::size_t key) const { return keyStarts_[key + 1] - keyStarts_[key]; }
-    std::uint8_t KeyByte(std::size_t key, std::size_t depth) const {
-        return keyBytes_[keyStarts_[key] + depth];
-    }
-
-    // The first key of [lo, hi) for which `holds` is false; it holds for a leading run.
-    template <typename Holds>
-    static std::uint32_t FirstWhereNot(std::uint32_t lo, std::uint32_t hi, Holds holds) {
-        while (lo < hi) {
-            const std::uint32_t middle = lo + (hi - lo) / 2;
-            if (holds(middle)) {
-                lo = middle + 1;
-            } else {
-                hi = middle;
-            }
-        }
-        return lo;
-    }
-
-    std::vector<std::uint8_t> keyBytes_;
-    std::vector<std::uint32_t> keyStarts_;  // key i is keyBytes_[keyStarts_[i], keyStarts_[i + 1])
-    std::vector<std::uint32_t> keyOfCar_;
-    bool hasEmptyKey_ = false;
-    std::array<Range, 256> byFirstByte_{};
+    std::string names_;
+    Bytes keys_;
+    std::vector<End> ends_;
 };
 
 class CarTable {
 public:
     CarTable() = default;
-    explicit CarTable(std::vector<CarTableEntry> entries);
+    explicit CarTable(CarTableBuilder cars);
+    explicit CarTable(const std::vector<CarTableEntry>& entries);
 
-    std::size_t size() const { return entries_.size(); }
-    bool empty() const { return entries_.empty(); }
-    // carIndex counts from 1.
-    const CarTableEntry& at(std::size_t carIndex) const { return entries_.at(carIndex - 1); }
-    const KeyIndex& keys() const { return keys_; }
+    std::size_t size() const { return cars_.size(); }
+    bool empty() const { return size() == 0; }
+    // carIndex counts from 1; throws std::out_of_range beyond the table.
+    Car at(std::size_t carIndex) const;
+    // Built at the first search rather than with the table: the program reads the table at
+    // start-up, when no save game is open yet, and for the largest table the index costs
+    // about as much as reading it. The program searches on one thread only.
+    const KeyIndex& keys() const;
 
 private:
-    std::vector<CarTableEntry> entries_;
-    KeyIndex keys_;
+    CarTableBuilder cars_;
+    mutable std::optional<KeyIndex> keys_;
 };
-
-template <typename Visit>
-void KeyIndex::ForEachMatch(std::span<const std::uint8_t> save, std::size_t keyStart,
-                            std::uint8_t filter, Visit&& visit) const {
-    if (keyStart >= save.size()) {
-        return;
-    }
-    if (hasEmptyKey_ && save[keyStart] == filter) {
-        visit(std::uint32_t{0});
-    }
-    // Keys [lo, hi) match the save game in their first `depth` bytes; the order puts a key of
-    // exactly `depth` bytes first among them.
-    std::uint32_t lo = byFirstByte_[save[keyStart]].first;
-    std::uint32_t hi = byFirstByte_[save[keyStart]].last;
-    for (std::size_t depth = 1; lo < hi; ++depth) {
-        const std::size_t at = keyStart + depth;
-        if (at >= save.size()) {
-            return;
-        }
-        const std::uint8_t byte = save[at];
-        if (KeySize(lo) == depth) {
-            if (byte == filter) {
-                visit(lo);
-            }
-            ++lo;
-        }
-        lo = FirstWhereNot(lo, hi, [&](std::uint32_t key) { return KeyByte(key, depth) < byte; });
-        hi = FirstWhereNot(lo, hi, [&](std::uint32_t key) { return KeyByte(key, depth) == byte; });
-    }
-}
 
 }  // namespace kolbenhub

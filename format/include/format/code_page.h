@@ -5,7 +5,9 @@
 
 namespace kolbenhub {
 
-// Car names are stored in the Windows code page the game's players use (Windows-1252).
-std::string Cp1252ToUtf8(std::string_view text);
+// Car names are stored in the Windows code page the game's players use (Windows-1252). Gives
+// the text in UTF-8: plain ASCII, which reads the same in both, as it is, anything else
+// converted into `buffer`, which is reused from text to text.
+std::string_view Cp1252ToUtf8(std::string_view text, std::string& buffer);
 
 }  // namespace kolbenhub

@@ -1,0 +1,66 @@
+// How long reading the car list takes at start-up: the sample list the program ships and the
+// largest list the file allows, side by side. Each run reads the file, builds the table with
+// its key index and frees it again, as the program does between its start and its end.
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+
+#include "format/car_list_file.h"
+#include "temporary_folder.h"
+#include "workload_cars.h"
+
+namespace kolbenhub::bench {
+
+namespace {
+
+std::string SampleList() {
+    std::ifstream file(KOLBENHUB_SAMPLE_CAR_LIST, std::ios::binary);
+    if (!file) {
+        throw std::runtime_error("cannot read the sample car list");
+    }
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void MeasureReading(benchmark::State& state, const std::string& list) {
+    const TemporaryFolder folder;
+    folder.Write(kCarListFileName, list);
+    std::size_t cars = 0;
+    bool failed = false;
+    for (auto _ : state) {
+        const std::variant<CarTable, CarListFailure> table = ReadCarList(folder.Path());
+        failed = failed || !std::holds_alternative<CarTable>(table);
+        cars = failed ? 0 : std::get<CarTable>(table).size();
+    }
+    if (failed) {
+        state.SkipWithError("the car list could not be read");
+    }
+    state.counters["cars"] = static_cast<double>(cars);
+}
+
+void BM_ReadSampleList(benchmark::State& state) {
+    MeasureReading(state, SampleList());
+}
+
+void BM_ReadLargestList(benchmark::State& state) {
+    MeasureReading(state, CarListText(GeneratedCars(kMaxCars)));
+}
+
+// Medians of several runs, so that a busy moment of the machine does not decide the figure.
+BENCHMARK(BM_ReadSampleList)
+    ->Name("ReadCarList/sample")
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ReadLargestList)
+    ->Name("ReadCarList/32767cars")
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+
+}  // namespace kolbenhub::bench
