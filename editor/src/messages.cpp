@@ -13,6 +13,7 @@ constexpr std::string_view kChangedElsewhere =
 constexpr std::string_view kAtLeastOneInvalid = "Mindestens ein gefundener Wert ist ungültig!";
 constexpr std::string_view kCorrectChecksums =
     "Bitte vergessen sie nicht die Checksummen mit dem Summenfix zu korrigieren!";
+constexpr std::string_view kChecksumsCorrected = "Die Prüfsummen wurden neu berechnet.";
 constexpr std::string_view kNothingSaved = "Es wurde nichts gespeichert.";
 
 template <typename... Lines>
@@ -85,10 +86,11 @@ Message JunkmanTurboNeedsLevel() {
                           "ausgerüstet wurde!"));
 }
 
-Message Saved(const std::filesystem::path& backup) {
+Message Saved(const std::filesystem::path& backup, bool checksumsCorrected) {
     return Make("Gespeichert",
                 JoinLines("Datei gespeichert!", "Die vorherige Version wurde unter dem Namen:",
-                          DisplayPath(backup), " gesichert.", kCorrectChecksums));
+                          DisplayPath(backup), " gesichert.",
+                          checksumsCorrected ? kChecksumsCorrected : kCorrectChecksums));
 }
 
 Message SaveTargetMissing() {
@@ -120,4 +122,75 @@ Message WriteFailed(const std::filesystem::path& backup) {
 }
 
 }  // namespace messages
+
+namespace command_line {
+
+namespace {
+
+constexpr std::string_view kNothingChanged = " Es wurde nichts geändert.";
+
+std::string Line(const std::filesystem::path& save, std::string_view text) {
+    return DisplayPath(save) + ": " + std::string(text) + "\n";
+}
+
+std::string ReadProblem(const std::filesystem::path& save, std::string_view problem) {
+    return Line(save, std::string(problem) + std::string(kNothingChanged));
+}
+
+constexpr std::string_view kMissing = "Die Datei wurde nicht gefunden.";
+constexpr std::string_view kNotASaveGame = "Die Datei ist kein NFSMW-Spielstand.";
+constexpr std::string_view kForeignHeader =
+    "Kennung und Kopf der Datei sind nicht die eines NFSMW-Spielstands.";
+constexpr std::string_view kUnreadable = "Die Datei konnte nicht gelesen werden.";
+
+}  // namespace
+
+std::string CheckReport(const std::filesystem::path& save, ChecksumCheck result) {
+    switch (result) {
+        case ChecksumCheck::Hold:
+            return Line(save, "Die Prüfsummen stimmen.");
+        case ChecksumCheck::DoNotHold:
+            return Line(save, "Die Prüfsummen stimmen nicht.");
+        case ChecksumCheck::ForeignHeader:
+            return Line(save, kForeignHeader);
+        case ChecksumCheck::Missing:
+            return Line(save, kMissing);
+        case ChecksumCheck::NotASaveGame:
+            return Line(save, kNotASaveGame);
+        case ChecksumCheck::Unreadable:
+            break;
+    }
+    return Line(save, kUnreadable);
+}
+
+std::string FixReport(const std::filesystem::path& save, const ChecksumFixOutcome& outcome) {
+    const std::string backup = DisplayPath(outcome.backup);
+    switch (outcome.status) {
+        case ChecksumFix::AlreadyHeld:
+            return Line(save, "Die Prüfsummen stimmen schon." + std::string(kNothingChanged));
+        case ChecksumFix::Corrected:
+            return Line(save,
+                        "Die Prüfsummen wurden neu berechnet. Die vorherige Version liegt "
+                        "unter dem Namen: " +
+                            backup);
+        case ChecksumFix::ForeignHeader:
+            return ReadProblem(save, kForeignHeader);
+        case ChecksumFix::Missing:
+            return ReadProblem(save, kMissing);
+        case ChecksumFix::NotASaveGame:
+            return ReadProblem(save, kNotASaveGame);
+        case ChecksumFix::Unreadable:
+            return ReadProblem(save, kUnreadable);
+        case ChecksumFix::BackupFailed:
+            return ReadProblem(save, "Die Sicherungskopie konnte nicht angelegt werden: " + backup);
+        case ChecksumFix::WriteFailed:
+            break;
+    }
+    return Line(save,
+                "Die Prüfsummen konnten nicht vollständig geschrieben werden! Bitte stelle "
+                "den Spielstand aus der Sicherungskopie wieder her: " +
+                    backup);
+}
+
+}  // namespace command_line
 }  // namespace kolbenhub

@@ -4,6 +4,7 @@
 
 #include "editor/title.h"
 #include "format/car_search.h"
+#include "format/save_checksums.h"
 
 namespace kolbenhub {
 
@@ -61,6 +62,7 @@ OpenAndSearch::Outcome OpenAndSearch::LadeSpielstand() {
         }
     }
     state_.SaveBuffer = std::move(std::get<SaveBytes>(read));
+    state_.ChecksumsHeld = ChecksumsHold(state_.SaveBuffer);
     return AutosSuchen() ? Outcome::Loaded : Outcome::Failed;
 }
 

@@ -11,7 +11,10 @@ void SaveChanges::cmdSave_Click() {
     if (!bytes) {
         return;
     }
-    const WriteOutcome outcome = WriteChanges(state_.SavePath, state_.SaveBuffer, *bytes);
+    const ChecksumUpkeep checksums =
+        state_.ChecksumsHeld ? ChecksumUpkeep::Correct : ChecksumUpkeep::Keep;
+    const WriteOutcome outcome =
+        WriteChanges(disk_, state_.SavePath, state_.SaveBuffer, *bytes, checksums);
     Report(outcome);
     if (outcome.status == WriteStatus::Saved) {
         ReloadAndReselect();
@@ -47,7 +50,7 @@ std::optional<TuningBlock> SaveChanges::SelectedTuning() const {
 void SaveChanges::Report(const WriteOutcome& outcome) {
     switch (outcome.status) {
         case WriteStatus::Saved:
-            controls_.messages.Inform(messages::Saved(outcome.backup));
+            controls_.messages.Inform(messages::Saved(outcome.backup, outcome.checksumsCorrected));
             return;
         case WriteStatus::SaveGameMissing:
             controls_.messages.Inform(messages::SaveTargetMissing());

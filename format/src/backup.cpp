@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "format/disk_file.h"
 #include "format/save_file.h"
 
 namespace kolbenhub {
@@ -21,15 +20,15 @@ std::filesystem::path NextBackupName(const std::filesystem::path& save) {
     return BackupName(save, number);
 }
 
-bool MakeBackup(std::span<const std::uint8_t> save, const std::filesystem::path& backup) {
+bool MakeBackup(const Disk& disk, std::span<const std::uint8_t> save,
+                const std::filesystem::path& backup) {
     // Created exclusively: whatever appeared under the name meanwhile is left alone.
-    File file = CreateNewFile(backup);
+    File file = disk.CreateNewFile(backup);
     if (!file) {
         return false;
     }
-    const bool complete = std::fwrite(save.data(), 1, save.size(), file.get()) == save.size() &&
-                          SyncToDisk(file.get()) && std::fclose(file.release()) == 0 &&
-                          SyncFolder(backup.parent_path());
+    const bool complete = disk.WriteAt(file.get(), 0, save) && disk.SyncToDisk(file.get()) &&
+                          disk.Close(std::move(file)) && disk.SyncFolder(backup.parent_path());
     if (!complete) {
         file.reset();
         std::error_code error;

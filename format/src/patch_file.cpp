@@ -1,32 +1,19 @@
 #include "format/patch_file.h"
 
-#include "format/disk_file.h"
-
 namespace kolbenhub {
 
-namespace {
-
-bool WriteByteAt(std::FILE* file, const BytePatch& patch) {
-    return std::fseek(file, static_cast<long>(patch.position - 1), SEEK_SET) == 0 &&
-           std::fputc(patch.value, file) != EOF;
-}
-
-}  // namespace
-
-bool PatchFile(const std::filesystem::path& path, std::span<const BytePatch> patches) {
-    File file = OpenForUpdate(path);
+bool PatchFile(const Disk& disk, const std::filesystem::path& path,
+               std::span<const BytePatch> patches) {
+    File file = disk.OpenForUpdate(path);
     if (!file) {
         return false;
     }
     for (const BytePatch& patch : patches) {
-        if (!WriteByteAt(file.get(), patch)) {
+        if (!disk.WriteAt(file.get(), patch.offset, std::span(&patch.value, 1))) {
             return false;
         }
     }
-    if (!SyncToDisk(file.get())) {
-        return false;
-    }
-    return std::fclose(file.release()) == 0;
+    return disk.SyncToDisk(file.get()) && disk.Close(std::move(file));
 }
 
 }  // namespace kolbenhub

@@ -1,10 +1,12 @@
 #include "format/save_writer.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "format/backup.h"
 #include "format/categories.h"
 #include "format/patch_file.h"
+#include "format/save_checksums.h"
 #include "format/save_file.h"
 #include "format/save_layout.h"
 
@@ -12,20 +14,32 @@ namespace kolbenhub {
 
 namespace {
 
-std::array<BytePatch, kCategoryCount + 1> Patches(const TuningBlock& bytes) {
-    std::array<BytePatch, kCategoryCount + 1> patches{};
+std::vector<BytePatch> TuningPatches(const TuningBlock& bytes) {
+    const auto blockOffset = static_cast<std::size_t>(bytes.start - 1);
+    std::vector<BytePatch> patches;
     for (int category = 0; category < kCategoryCount; ++category) {
-        patches[category] = {bytes.start + kCategories[category].levelOffset,
-                             bytes.levels[category]};
+        patches.push_back(
+            {blockOffset + kCategories[category].levelOffset, bytes.levels[category]});
     }
-    patches.back() = {bytes.start + layout::kJunkmanOffset, bytes.junkman};
+    patches.push_back({blockOffset + layout::kJunkmanOffset, bytes.junkman});
+    return patches;
+}
+
+// The eight bytes, followed by the checksum fields they change.
+std::vector<BytePatch> PatchesWithChecksums(const SaveBytes& current, const TuningBlock& bytes) {
+    std::vector<BytePatch> patches = TuningPatches(bytes);
+    SaveBytes changed = current;
+    ApplyPatches(changed, patches);
+    const std::vector<BytePatch> checksums = ChecksumCorrections(changed);
+    patches.insert(patches.end(), checksums.begin(), checksums.end());
     return patches;
 }
 
 }  // namespace
 
-WriteOutcome WriteChanges(const std::filesystem::path& save, std::span<const std::uint8_t> loaded,
-                          const TuningBlock& bytes) {
+WriteOutcome WriteChanges(const Disk& disk, const std::filesystem::path& save,
+                          std::span<const std::uint8_t> loaded, const TuningBlock& bytes,
+                          ChecksumUpkeep checksums) {
     const auto onDisk = ReadSaveGame(save);
     if (const auto* failure = std::get_if<ReadFailure>(&onDisk)) {
         switch (*failure) {
@@ -43,14 +57,16 @@ WriteOutcome WriteChanges(const std::filesystem::path& save, std::span<const std
         return {WriteStatus::ChangedSinceLoading, {}};
     }
     const std::filesystem::path backup = NextBackupName(save);
-    if (!MakeBackup(current, backup)) {
+    if (!MakeBackup(disk, current, backup)) {
         return {WriteStatus::BackupFailed, backup};
     }
-    const auto patches = Patches(bytes);
-    if (!PatchFile(save, patches)) {
+    const bool correct = checksums == ChecksumUpkeep::Correct;
+    const std::vector<BytePatch> patches =
+        correct ? PatchesWithChecksums(current, bytes) : TuningPatches(bytes);
+    if (!PatchFile(disk, save, patches)) {
         return {WriteStatus::WriteFailed, backup};
     }
-    return {WriteStatus::Saved, backup};
+    return {WriteStatus::Saved, backup, correct};
 }
 
 }  // namespace kolbenhub

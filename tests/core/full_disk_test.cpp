@@ -52,7 +52,7 @@ protected:
 
 TEST_F(FullDiskTest, BackupThatRunsOutOfSpaceIsRemovedAndNothingWritten) {
     LeaveFree(kBackupPages - 1);
-    const WriteOutcome outcome = WriteChanges(save, zeros, bytes);
+    const WriteOutcome outcome = WriteChanges(SystemDisk(), save, zeros, bytes, ChecksumUpkeep::Keep);
 
     EXPECT_EQ(outcome.status, WriteStatus::BackupFailed);
     EXPECT_EQ(outcome.backup, folder / "Spielstand.~1");
@@ -62,7 +62,7 @@ TEST_F(FullDiskTest, BackupThatRunsOutOfSpaceIsRemovedAndNothingWritten) {
 
 TEST_F(FullDiskTest, WriteThatRunsOutOfSpaceKeepsTheBackupWhole) {
     LeaveFree(kBackupPages);
-    const WriteOutcome outcome = WriteChanges(save, zeros, bytes);
+    const WriteOutcome outcome = WriteChanges(SystemDisk(), save, zeros, bytes, ChecksumUpkeep::Keep);
 
     ASSERT_EQ(outcome.status, WriteStatus::WriteFailed);
     EXPECT_EQ(outcome.backup, folder / "Spielstand.~1");

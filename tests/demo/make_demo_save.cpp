@@ -1,5 +1,6 @@
 // Writes the demo save game: the sample car list's cars in every situation the editor knows,
-// so that a new player can try each feature without risking a save game of their own.
+// so that a new player can try each feature without risking a save game of their own. Its
+// header and checksums are the game's, so saving it corrects them as it would a real one.
 
 #include <cstdint>
 #include <cstdio>
@@ -67,7 +68,7 @@ int main(int argc, char** argv) {
     }
     try {
         std::filesystem::create_directories(std::filesystem::path(argv[1]).parent_path());
-        kolbenhub::test::WriteFile(argv[1], save.Bytes());
+        kolbenhub::test::WriteFile(argv[1], save.WithChecksums().Bytes());
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

@@ -18,7 +18,7 @@ std::array<Interface*, kCategoryCount> Pointers(std::array<Fake, kCategoryCount>
 
 }  // namespace
 
-Editor::Editor(CarTable carTable)
+Editor::Editor(CarTable carTable, const Disk& disk)
     : cars(std::move(carTable)),
       controls{list,
                title,
@@ -29,7 +29,7 @@ Editor::Editor(CarTable carTable)
                Pointers<FakeCheckBox, CheckBox>(boxes),
                messages,
                dialog},
-      handlers(cars, state, controls) {
+      handlers(cars, state, controls, disk) {
     ShowStartState(controls, cars);
 }
 

@@ -19,7 +19,7 @@ namespace kolbenhub::test {
 
 class Editor {
 public:
-    explicit Editor(CarTable carTable);
+    explicit Editor(CarTable carTable, const Disk& disk = SystemDisk());
     Editor(const Editor&) = delete;
     Editor& operator=(const Editor&) = delete;
 

@@ -70,6 +70,7 @@ inline const Message kSaveTargetChangedSinceLoading{
     "\r\n"
     "Es wurde nichts gespeichert. Der Spielstand wird jetzt neu geladen."};
 
+// A save game whose checksums did not hold when it was loaded: they are still to be corrected.
 inline Message Saved(const std::filesystem::path& backup) {
     return {"Gespeichert",
             "Datei gespeichert!\r\n"
@@ -78,6 +79,16 @@ inline Message Saved(const std::filesystem::path& backup) {
                 "\r\n"
                 " gesichert.\r\n"
                 "Bitte vergessen sie nicht die Checksummen mit dem Summenfix zu korrigieren!"};
+}
+
+inline Message SavedWithChecksums(const std::filesystem::path& backup) {
+    return {"Gespeichert",
+            "Datei gespeichert!\r\n"
+            "Die vorherige Version wurde unter dem Namen:\r\n" +
+                PathText(backup) +
+                "\r\n"
+                " gesichert.\r\n"
+                "Die Prüfsummen wurden neu berechnet."};
 }
 
 inline Message BackupFailed(const std::filesystem::path& backup) {

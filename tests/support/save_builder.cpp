@@ -1,6 +1,9 @@
 #include "support/save_builder.h"
 
+#include <algorithm>
+
 #include "format/categories.h"
+#include "format/save_checksums.h"
 
 namespace kolbenhub::test {
 
@@ -41,6 +44,29 @@ SaveBuilder& SaveBuilder::Byte(std::int64_t position, std::uint8_t value) {
 
 SaveBuilder& SaveBuilder::Size(std::size_t size) {
     bytes_.resize(size, 0);
+    return *this;
+}
+
+}  // namespace kolbenhub::test
+
+namespace kolbenhub::test {
+
+namespace {
+
+void WriteField(SaveBytes& bytes, std::size_t offset, std::uint32_t value) {
+    for (std::size_t i = 0; i < 4; ++i) {
+        bytes.at(offset + i) = static_cast<std::uint8_t>(value >> (8 * i));
+    }
+}
+
+}  // namespace
+
+SaveBuilder& SaveBuilder::WithChecksums() {
+    std::ranges::copy(layout::kMagic, bytes_.begin());
+    WriteField(bytes_, layout::kLengthField, layout::kSaveSize);
+    WriteField(bytes_, layout::kBlockASizeField, layout::kBlockASize);
+    WriteField(bytes_, layout::kBlockBSizeField, layout::kBlockBSize);
+    ApplyPatches(bytes_, ChecksumCorrections(bytes_));
     return *this;
 }
 

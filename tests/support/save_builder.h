@@ -38,6 +38,9 @@ public:
     SaveBuilder& Byte(std::int64_t position, std::uint8_t value);
     // Cuts the save game or lengthens it with zero bytes.
     SaveBuilder& Size(std::size_t size);
+    // Lays the game's header over the first bytes and computes every checksum, as the game does
+    // when it saves. Call it last: a later change makes the checksums wrong.
+    SaveBuilder& WithChecksums();
 
     const SaveBytes& Bytes() const { return bytes_; }
 

@@ -13,7 +13,7 @@ constexpr int kCars = 51;
 
 }  // namespace
 
-SaveGameOnDisk::SaveGameOnDisk() : path(folder / "Spiel01"), editor(NumberedCars(kCars)) {}
+SaveGameOnDisk::SaveGameOnDisk() : path(folder / "Spiel01"), editor(NumberedCars(kCars), disk) {}
 
 SaveBuilder SaveGameOnDisk::TwoCars() {
     return SaveBuilder()

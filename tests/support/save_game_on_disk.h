@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "support/editor.h"
+#include "support/faulty_disk.h"
 #include "support/save_builder.h"
 #include "support/temp_folder.h"
 
@@ -30,6 +31,7 @@ protected:
     const TempFolder folder;
     const std::filesystem::path path;
     SaveBytes original;  // the file as written before the save
+    FaultyDisk disk;     // the system's disk until a test makes one of its calls fail
     Editor editor;
 };
 

@@ -36,7 +36,7 @@ protected:
 
     // The program was started with these arguments, its own name first, and runs its events.
     void StartWith(const QStringList& arguments) {
-        OpenNamedSaveGame(*window, arguments);
+        OpenNamedSaveGame(*window, ReadWindowArguments(arguments));
         QCoreApplication::processEvents();
     }
 

@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "editor/checksum_command.h"
 #include "window/control_adapters.h"
 #include "window/frm_nfs.h"
 #include "window/link_opener.h"
@@ -24,16 +25,20 @@ void CentreOnScreen(QWidget& window) {
 
 }  // namespace
 
-void OpenNamedSaveGame(FrmNfs& window, const QStringList& arguments) {
-    if (arguments.size() > 1) {
+void OpenNamedSaveGame(FrmNfs& window, const WindowArguments& arguments) {
+    if (arguments.saveGame) {
         QTimer::singleShot(0, &window,
-                           [&window, path = arguments.at(1)] { window.OpenSaveGame(path); });
+                           [&window, path = *arguments.saveGame] { window.OpenSaveGame(path); });
     }
 }
 
 int RunKolbenhub(int argc, char** argv, std::function<void(QWidget&)> onShown) {
     QApplication app(argc, argv);
     LoadGermanQtTranslations(app);
+    const WindowArguments arguments = ReadWindowArguments(QCoreApplication::arguments());
+    if (!arguments.valid) {
+        return kExitTrouble;
+    }
     NameProgramForSettings();
     QtMessageBoxes messages;
     QtOpenDialog dialog;
@@ -46,7 +51,7 @@ int RunKolbenhub(int argc, char** argv, std::function<void(QWidget&)> onShown) {
     dialog.SetParent(&window);
     CentreOnScreen(window);
     window.show();
-    OpenNamedSaveGame(window, QCoreApplication::arguments());
+    OpenNamedSaveGame(window, arguments);
     if (onShown) {
         QTimer::singleShot(0, &window, [&window, onShown] { onShown(window); });
     }

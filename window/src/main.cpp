@@ -1,5 +1,9 @@
 #include "window/app.h"
+#include "window/command_line.h"
 
 int main(int argc, char** argv) {
+    if (kolbenhub::RunsWithoutWindow(argc, argv)) {
+        return kolbenhub::RunCommandLine(argc, argv);
+    }
     return kolbenhub::RunKolbenhub(argc, argv);
 }

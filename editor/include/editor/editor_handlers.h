@@ -13,9 +13,10 @@
 namespace kolbenhub {
 
 struct EditorHandlers {
-    EditorHandlers(const CarTable& cars, FormState& state, FormControls& controls)
+    EditorHandlers(const CarTable& cars, FormState& state, FormControls& controls,
+                   const Disk& disk = SystemDisk())
         : opener(cars, state, controls),
-          saver(state, controls, opener),
+          saver(state, controls, opener, disk),
           frame(controls),
           selection(state, controls, frame) {}
 

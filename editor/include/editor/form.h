@@ -16,6 +16,7 @@ namespace kolbenhub {
 struct FormState {
     std::filesystem::path SavePath;    // the save game chosen last
     SaveBytes SaveBuffer;              // empty while no save game is loaded
+    bool ChecksumsHeld = false;        // the game's checksums held when SaveBuffer was read
     std::size_t SelectedRowIndex = 0;  // row clicked last, from 1; 0 before the first click
 };
 

@@ -12,8 +12,8 @@ namespace kolbenhub {
 
 class SaveChanges {
 public:
-    SaveChanges(FormState& state, FormControls& controls, OpenAndSearch& opener)
-        : state_(state), controls_(controls), opener_(opener) {}
+    SaveChanges(FormState& state, FormControls& controls, OpenAndSearch& opener, const Disk& disk)
+        : state_(state), controls_(controls), opener_(opener), disk_(disk) {}
 
     void cmdSave_Click();
 
@@ -28,6 +28,7 @@ private:
     FormState& state_;
     FormControls& controls_;
     OpenAndSearch& opener_;
+    const Disk& disk_;
 };
 
 }  // namespace kolbenhub

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <span>
 
+#include "format/disk.h"
+
 namespace kolbenhub {
 
 std::filesystem::path BackupName(const std::filesystem::path& save, unsigned long number);
@@ -19,6 +21,7 @@ std::filesystem::path NextBackupName(const std::filesystem::path& save);
 // has the system put the file and its name on the disk before it returns, so that the save
 // game is never changed while its backup could still be lost. False, with nothing left
 // behind, when any step is refused or the name has been taken meanwhile.
-bool MakeBackup(std::span<const std::uint8_t> save, const std::filesystem::path& backup);
+bool MakeBackup(const Disk& disk, std::span<const std::uint8_t> save,
+                const std::filesystem::path& backup);
 
 }  // namespace kolbenhub

@@ -40,4 +40,23 @@ constexpr std::int64_t DatenStart(int dataSet) {
 inline constexpr int kJunkmanOffset = 316;
 inline constexpr std::uint8_t kJunkmanMax = 127;
 
+// The game's own checks of a save game, in byte offsets counted from 0. A header of seven
+// little-endian 32-bit fields: the magic bytes, the file's length, the sizes of block A and
+// block B, and the CRCs of block A, of block B and of the header's first six fields. Block B
+// runs to the end of the file and closes with an MD5 over most of the file.
+inline constexpr std::array<std::uint8_t, 4> kMagic = {0x32, 0x30, 0x43, 0x4D};  // "20CM"
+inline constexpr std::size_t kLengthField = 0x04;
+inline constexpr std::size_t kBlockASizeField = 0x08;
+inline constexpr std::size_t kBlockBSizeField = 0x0C;
+inline constexpr std::size_t kBlockACrcField = 0x10;
+inline constexpr std::size_t kBlockBCrcField = 0x14;
+inline constexpr std::size_t kHeaderCrcField = 0x18;
+inline constexpr std::size_t kBlockAStart = 0x1C;
+inline constexpr std::size_t kBlockASize = 8;
+inline constexpr std::size_t kBlockBStart = kBlockAStart + kBlockASize;
+inline constexpr std::size_t kBlockBSize = kSaveSize - kBlockBStart;
+inline constexpr std::size_t kMd5Start = 0x34;
+inline constexpr std::size_t kMd5Field = kSaveSize - 16;  // the MD5 covers [kMd5Start, here)
+static_assert(kBlockBSize == 0xF848);
+
 }  // namespace kolbenhub::layout

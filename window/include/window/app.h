@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QStringList>
 #include <functional>
+
+#include "window/command_line.h"
 
 class QWidget;
 
@@ -13,8 +14,8 @@ class FrmNfs;
 // `onShown` runs once the window is on the screen. Returns the program's exit status.
 int RunKolbenhub(int argc, char** argv, std::function<void(QWidget&)> onShown = {});
 
-// Opens the save game the command line names (`arguments` are the program's, its own name
-// first) as soon as the started window gets to run its events.
-void OpenNamedSaveGame(FrmNfs& window, const QStringList& arguments);
+// Opens the save game the command line names as soon as the started window gets to run its
+// events.
+void OpenNamedSaveGame(FrmNfs& window, const WindowArguments& arguments);
 
 }  // namespace kolbenhub

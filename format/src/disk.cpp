@@ -1,4 +1,4 @@
-#include "format/disk_file.h"
+#include "format/disk.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -13,7 +13,7 @@
 
 namespace kolbenhub {
 
-File OpenForUpdate(const std::filesystem::path& path) {
+File Disk::OpenForUpdate(const std::filesystem::path& path) const {
 #ifdef _WIN32
     return File(_wfopen(path.c_str(), L"r+b"));
 #else
@@ -21,7 +21,7 @@ File OpenForUpdate(const std::filesystem::path& path) {
 #endif
 }
 
-File CreateNewFile(const std::filesystem::path& path) {
+File Disk::CreateNewFile(const std::filesystem::path& path) const {
     // Only the system's own call creates a file exclusively on every platform.
 #ifdef _WIN32
     const int descriptor =
@@ -40,7 +40,12 @@ File CreateNewFile(const std::filesystem::path& path) {
     return File(file);
 }
 
-bool SyncToDisk(std::FILE* file) {
+bool Disk::WriteAt(std::FILE* file, std::size_t offset, std::span<const std::uint8_t> bytes) const {
+    return std::fseek(file, static_cast<long>(offset), SEEK_SET) == 0 &&
+           std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+}
+
+bool Disk::SyncToDisk(std::FILE* file) const {
     if (std::fflush(file) != 0) {
         return false;
     }
@@ -51,7 +56,11 @@ bool SyncToDisk(std::FILE* file) {
 #endif
 }
 
-bool SyncFolder([[maybe_unused]] const std::filesystem::path& folder) {
+bool Disk::Close(File file) const {
+    return std::fclose(file.release()) == 0;
+}
+
+bool Disk::SyncFolder([[maybe_unused]] const std::filesystem::path& folder) const {
 #ifdef _WIN32
     return true;  // NTFS writes a new name through its journal; Windows offers no folder sync
 #else
@@ -64,6 +73,11 @@ bool SyncFolder([[maybe_unused]] const std::filesystem::path& folder) {
     const bool synced = fsync(descriptor) == 0 || errno == EINVAL;
     return close(descriptor) == 0 && synced;
 #endif
+}
+
+const Disk& SystemDisk() {
+    static const Disk disk;
+    return disk;
 }
 
 }  // namespace kolbenhub

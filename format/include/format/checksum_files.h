@@ -1,0 +1,43 @@
+#pragma once
+
+// Checking and correcting the checksums of save games on disk, file by file, without the
+// editor's window: for save games that another tool has changed.
+
+#include <filesystem>
+
+#include "format/disk.h"
+
+namespace kolbenhub {
+
+enum class ChecksumCheck {
+    Hold,
+    DoNotHold,      // a stored value differs from the computed one
+    ForeignHeader,  // the size of a save game, but not the game's header: nothing to compute
+    Missing,
+    NotASaveGame,  // not the size of a save game
+    Unreadable,
+};
+
+ChecksumCheck CheckChecksums(const std::filesystem::path& save);
+
+enum class ChecksumFix {
+    AlreadyHeld,  // nothing written, no backup made
+    Corrected,
+    ForeignHeader,  // refused: nothing written, no backup made
+    Missing,
+    NotASaveGame,
+    Unreadable,
+    BackupFailed,  // nothing written
+    WriteFailed,   // the backup is complete
+};
+
+struct ChecksumFixOutcome {
+    ChecksumFix status;
+    std::filesystem::path backup;  // the backup made, or the name it was to have
+};
+
+// Makes the checksums of a save game with the game's header hold: after a backup as a save
+// makes it, writes only the checksum fields whose stored value is wrong.
+ChecksumFixOutcome FixChecksums(const Disk& disk, const std::filesystem::path& save);
+
+}  // namespace kolbenhub

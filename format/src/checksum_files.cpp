@@ -1,0 +1,64 @@
+#include "format/checksum_files.h"
+
+#include <vector>
+
+#include "format/backup.h"
+#include "format/patch_file.h"
+#include "format/save_checksums.h"
+#include "format/save_file.h"
+
+namespace kolbenhub {
+
+namespace {
+
+template <typename Status>
+Status FromReadFailure(ReadFailure failure) {
+    switch (failure) {
+        case ReadFailure::Missing:
+            return Status::Missing;
+        case ReadFailure::WrongSize:
+            return Status::NotASaveGame;
+        case ReadFailure::Unreadable:
+            break;
+    }
+    return Status::Unreadable;
+}
+
+}  // namespace
+
+ChecksumCheck CheckChecksums(const std::filesystem::path& save) {
+    const auto read = ReadSaveGame(save);
+    if (const auto* failure = std::get_if<ReadFailure>(&read)) {
+        return FromReadFailure<ChecksumCheck>(*failure);
+    }
+    const SaveBytes& bytes = std::get<SaveBytes>(read);
+    if (!HasGameHeader(bytes)) {
+        return ChecksumCheck::ForeignHeader;
+    }
+    return ChecksumCorrections(bytes).empty() ? ChecksumCheck::Hold : ChecksumCheck::DoNotHold;
+}
+
+ChecksumFixOutcome FixChecksums(const Disk& disk, const std::filesystem::path& save) {
+    const auto read = ReadSaveGame(save);
+    if (const auto* failure = std::get_if<ReadFailure>(&read)) {
+        return {FromReadFailure<ChecksumFix>(*failure), {}};
+    }
+    const SaveBytes& bytes = std::get<SaveBytes>(read);
+    if (!HasGameHeader(bytes)) {
+        return {ChecksumFix::ForeignHeader, {}};
+    }
+    const std::vector<BytePatch> corrections = ChecksumCorrections(bytes);
+    if (corrections.empty()) {
+        return {ChecksumFix::AlreadyHeld, {}};
+    }
+    const std::filesystem::path backup = NextBackupName(save);
+    if (!MakeBackup(disk, bytes, backup)) {
+        return {ChecksumFix::BackupFailed, backup};
+    }
+    if (!PatchFile(disk, save, corrections)) {
+        return {ChecksumFix::WriteFailed, backup};
+    }
+    return {ChecksumFix::Corrected, backup};
+}
+
+}  // namespace kolbenhub

@@ -1,0 +1,73 @@
+#include "format/save_checksums.h"
+
+#include <algorithm>
+
+#include "format/game_crc.h"
+#include "format/md5.h"
+#include "format/save_layout.h"
+
+namespace kolbenhub {
+
+namespace {
+
+using namespace layout;
+
+std::uint32_t ReadField(std::span<const std::uint8_t> save, std::size_t offset) {
+    return std::uint32_t{save[offset]} | std::uint32_t{save[offset + 1]} << 8 |
+           std::uint32_t{save[offset + 2]} << 16 | std::uint32_t{save[offset + 3]} << 24;
+}
+
+void WriteField(std::span<std::uint8_t> save, std::size_t offset, std::uint32_t value) {
+    for (std::size_t i = 0; i < 4; ++i) {
+        save[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
+    }
+}
+
+// Computes every checksum into `save`, each after those it covers.
+void Seal(std::span<std::uint8_t> save) {
+    const Md5Digest digest = Md5(save.subspan(kMd5Start, kMd5Field - kMd5Start));
+    std::ranges::copy(digest, save.begin() + kMd5Field);
+    WriteField(save, kBlockACrcField, GameCrc(save.subspan(kBlockAStart, kBlockASize)));
+    WriteField(save, kBlockBCrcField, GameCrc(save.subspan(kBlockBStart, kBlockBSize)));
+    WriteField(save, kHeaderCrcField, GameCrc(save.first(kHeaderCrcField)));
+}
+
+struct Field {
+    std::size_t offset;
+    std::size_t size;
+};
+
+constexpr Field kChecksumFields[] = {
+    {kMd5Field, 16}, {kBlockACrcField, 4}, {kBlockBCrcField, 4}, {kHeaderCrcField, 4}};
+
+}  // namespace
+
+bool HasGameHeader(std::span<const std::uint8_t> save) {
+    return save.size() == kSaveSize && std::ranges::equal(save.first(kMagic.size()), kMagic) &&
+           ReadField(save, kLengthField) == kSaveSize &&
+           ReadField(save, kBlockASizeField) == kBlockASize &&
+           ReadField(save, kBlockBSizeField) == kBlockBSize;
+}
+
+std::vector<BytePatch> ChecksumCorrections(std::span<const std::uint8_t> save) {
+    std::vector<std::uint8_t> sealed(save.begin(), save.end());
+    Seal(sealed);
+    std::vector<BytePatch> patches;
+    for (const Field& field : kChecksumFields) {
+        const auto stored = save.subspan(field.offset, field.size);
+        const auto computed = std::span(sealed).subspan(field.offset, field.size);
+        if (std::ranges::equal(stored, computed)) {
+            continue;
+        }
+        for (std::size_t i = 0; i < field.size; ++i) {
+            patches.push_back({field.offset + i, computed[i]});
+        }
+    }
+    return patches;
+}
+
+bool ChecksumsHold(std::span<const std::uint8_t> save) {
+    return HasGameHeader(save) && ChecksumCorrections(save).empty();
+}
+
+}  // namespace kolbenhub

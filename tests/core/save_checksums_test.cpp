@@ -1,0 +1,180 @@
+// The game's checksums: when they hold, what a change breaks, and how saving and the command
+// line's correction keep them.
+
+#include "format/save_checksums.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "editor/checksum_command.h"
+#include "support/car_tables.h"
+#include "support/expected_messages.h"
+#include "support/file_bytes.h"
+#include "support/printers.h"
+#include "support/save_game_on_disk.h"
+
+namespace kolbenhub {
+namespace {
+
+using test::ReadFile;
+
+// The checksum fields a save changes, written out from the game's layout: the MD5 in the last
+// 16 bytes, the CRCs of block B and of the header.
+std::set<std::size_t> ChangingChecksumOffsets() {
+    std::set<std::size_t> offsets;
+    for (std::size_t i = 0; i < 16; ++i) {
+        offsets.insert(63'580 + i);
+    }
+    for (std::size_t i = 0; i < 4; ++i) {
+        offsets.insert(0x14 + i);
+        offsets.insert(0x18 + i);
+    }
+    return offsets;
+}
+
+// File offsets of the eight bytes of data set 1: levels, Motor first, and the Junkman byte.
+const std::set<std::size_t> kDataSet1Bytes = {28197, 28193, 28189, 28205,
+                                              28181, 28185, 28201, 28209};
+
+struct DamageCase {
+    std::string name;
+    std::function<void(SaveBytes&)> damage;
+};
+
+class ChecksumsHoldTest : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(ChecksumsHoldTest, AnyChangedByteOrHeaderFieldBreaksThem) {
+    SaveBytes save = test::SaveBuilder()
+                         .Record(1000, test::NumberedKey(2), layout::kFilterCareerCars, 1)
+                         .Levels(1, {1, 1, 1, 1, 1, 1, 1})
+                         .WithChecksums()
+                         .Bytes();
+    ASSERT_TRUE(ChecksumsHold(save));
+    GetParam().damage(save);
+    EXPECT_FALSE(ChecksumsHold(save));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, ChecksumsHoldTest,
+    ::testing::Values(DamageCase{"Magic", [](SaveBytes& s) { s[3] = 'N'; }},
+                      DamageCase{"LengthField", [](SaveBytes& s) { s[0x04] ^= 1; }},
+                      DamageCase{"BlockASizeField", [](SaveBytes& s) { s[0x08] = 9; }},
+                      DamageCase{"BlockBSizeField", [](SaveBytes& s) { s[0x0D] ^= 1; }},
+                      DamageCase{"BlockACrc", [](SaveBytes& s) { s[0x10] ^= 1; }},
+                      DamageCase{"BlockBCrc", [](SaveBytes& s) { s[0x17] ^= 1; }},
+                      DamageCase{"HeaderCrc", [](SaveBytes& s) { s[0x18] ^= 1; }},
+                      DamageCase{"BlockA", [](SaveBytes& s) { s[0x1C] ^= 1; }},
+                      // Covered by the CRC of block B, not by the MD5.
+                      DamageCase{"BeforeTheMd5", [](SaveBytes& s) { s[0x33] ^= 1; }},
+                      DamageCase{"CarData", [](SaveBytes& s) { s[28197] = 4; }},
+                      DamageCase{"Md5", [](SaveBytes& s) { s.back() ^= 1; }}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(ChecksumsHold, NotForASaveGameOfZeros) {
+    EXPECT_FALSE(ChecksumsHold(SaveBytes(layout::kSaveSize, 0)));
+}
+
+class SaveChecksumsTest : public test::SaveGameOnDisk {
+protected:
+    void OpenWithChecksumsAndChange() {
+        ASSERT_NO_FATAL_FAILURE(OpenAndClick(TwoCars().WithChecksums(), 0));
+        editor.ChooseLevel(Motor, 4);
+        editor.SetBox(Bremsen, true);
+    }
+
+    // Every byte in which the save game differs from its backup is one of the eight bytes or
+    // of the checksum fields a save changes.
+    void ExpectOnlyTheEightBytesAndChecksumsChanged() {
+        std::set<std::size_t> allowed = ChangingChecksumOffsets();
+        allowed.insert(kDataSet1Bytes.begin(), kDataSet1Bytes.end());
+        for (const std::size_t offset :
+             test::DifferingOffsets(ReadFile(Backup(1)), ReadFile(path))) {
+            EXPECT_TRUE(allowed.contains(offset)) << offset;
+        }
+    }
+};
+
+TEST_F(SaveChecksumsTest, SaveCorrectsChecksumsThatHeldAtLoading) {
+    ASSERT_NO_FATAL_FAILURE(OpenWithChecksumsAndChange());
+    editor.Save();
+
+    EXPECT_EQ(editor.messages.shown,
+              std::vector<Message>{test::expected::SavedWithChecksums(Backup(1))});
+    const SaveBytes saved = ReadFile(path);
+    EXPECT_TRUE(ChecksumsHold(saved));
+    EXPECT_EQ(saved[28197], 4);
+    EXPECT_EQ(ReadFile(Backup(1)), original);
+    const std::vector<std::size_t> changed = test::DifferingOffsets(original, saved);
+    for (const std::size_t offset : ChangingChecksumOffsets()) {
+        // Each field changed; a single byte of it may keep its value by chance.
+        EXPECT_TRUE(std::ranges::any_of(changed, [&](std::size_t c) {
+            return c / 4 == offset / 4;
+        })) << offset;
+    }
+    ExpectOnlyTheEightBytesAndChecksumsChanged();
+}
+
+TEST_F(SaveChecksumsTest, SaveGameChangedElsewhereGetsOnlyTheEightBytesAndTheReminder) {
+    const test::SaveBuilder changedByHand = TwoCars().WithChecksums().Byte(5000, 0x42);
+    ASSERT_NO_FATAL_FAILURE(OpenAndClick(changedByHand, 0));
+    editor.ChooseLevel(Motor, 4);
+    editor.Save();
+
+    EXPECT_EQ(editor.messages.shown, std::vector<Message>{test::expected::Saved(Backup(1))});
+    EXPECT_EQ(test::DifferingOffsets(original, ReadFile(path)), std::vector<std::size_t>{28197});
+}
+
+struct WriteFault {
+    std::string name;
+    std::optional<std::size_t> failingWrite;  // the backup is write 0, the eight bytes 1 to 8
+    std::optional<std::size_t> failingSync;   // the backup is sync 0
+};
+
+class ChecksumWriteFaultTest : public SaveChecksumsTest,
+                               public ::testing::WithParamInterface<WriteFault> {};
+
+TEST_P(ChecksumWriteFaultTest, IsAFailedWriteThatNamesTheCompleteBackup) {
+    ASSERT_NO_FATAL_FAILURE(OpenWithChecksumsAndChange());
+    disk.failingWrite = GetParam().failingWrite;
+    disk.failingSync = GetParam().failingSync;
+    editor.Save();
+
+    EXPECT_EQ(editor.messages.shown, std::vector<Message>{test::expected::WriteFailed(Backup(1))});
+    EXPECT_EQ(ReadFile(Backup(1)), original);
+    ExpectOnlyTheEightBytesAndChecksumsChanged();
+    EXPECT_FALSE(editor.cmdSave.enabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, ChecksumWriteFaultTest,
+                         ::testing::Values(WriteFault{"FirstMd5Byte", 9, std::nullopt},
+                                           WriteFault{"BlockBCrc", 25, std::nullopt},
+                                           WriteFault{"LastHeaderCrcByte", 32, std::nullopt},
+                                           WriteFault{"SyncOfTheSaveGame", std::nullopt, 1}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(SaveChecksumsTest, CommandLineCorrectionThatFailsToWriteNamesTheCompleteBackup) {
+    SaveBytes wrong = TwoCars().WithChecksums().Bytes();
+    wrong[28197] = 3;
+    test::WriteFile(path, wrong);
+    disk.failingWrite = 1;  // the first checksum byte after the backup
+    const std::vector<std::filesystem::path> saves = {path};
+
+    const CommandReport report = RunChecksumCommand(ChecksumCommand::Fix, saves, disk);
+
+    EXPECT_EQ(report.exitStatus, kExitTrouble);
+    EXPECT_EQ(report.output, "");
+    EXPECT_EQ(report.errors,
+              test::expected::PathText(path) +
+                  ": Die Prüfsummen konnten nicht vollständig geschrieben werden! "
+                  "Bitte stelle den Spielstand aus der Sicherungskopie wieder her: " +
+                  test::expected::PathText(Backup(1)) + "\n");
+    EXPECT_EQ(ReadFile(Backup(1)), wrong);
+}
+
+}  // namespace
+}  // namespace kolbenhub

@@ -1,0 +1,29 @@
+#pragma once
+
+// The program's command line, after Qt's conventions: `kolbenhub [Datei]` starts the window,
+// the checksum options work on save games without a window and without a display, and `--help`
+// and `--version` say what the program is.
+
+#include <QStringList>
+#include <optional>
+
+namespace kolbenhub {
+
+// Whether the arguments ask for something the command line does alone. Read before any
+// application object exists: the window's needs a display.
+bool RunsWithoutWindow(int argc, char** argv);
+
+// Checks or corrects the checksums of the named save games, or prints the help or the version.
+// Returns the program's exit status.
+int RunCommandLine(int argc, char** argv);
+
+// The save game the window's command line names (`arguments` are the program's, its own name
+// first): nothing when it names none, or holds an option the window does not know, which has
+// then been reported on the error output.
+struct WindowArguments {
+    bool valid = true;
+    std::optional<QString> saveGame;
+};
+WindowArguments ReadWindowArguments(const QStringList& arguments);
+
+}  // namespace kolbenhub

@@ -1,0 +1,128 @@
+#include "window/command_line.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+#include "editor/checksum_command.h"
+#include "editor/messages.h"
+#include "editor/version.h"
+#include "window/control_adapters.h"
+#include "window/qt_translations.h"
+
+namespace kolbenhub {
+
+namespace {
+
+constexpr std::string_view kCheckName = "check-checksums";
+constexpr std::string_view kFixName = "fix-checksums";
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void PrintTo(std::FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+}
+
+void PrintTo(std::FILE* stream, const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+struct ProgramParser {
+    ProgramParser() {
+        parser.setApplicationDescription(Text(command_line::kDescription));
+        parser.addHelpOption();
+        parser.addVersionOption();
+        parser.addOption(check);
+        parser.addOption(fix);
+        parser.addPositionalArgument(Text(command_line::kFileArgument),
+                                     Text(command_line::kFileDescription),
+                                     Text(command_line::kFileSyntax));
+    }
+
+    // False, with the reason on the error output, for options the program does not know.
+    bool Parse(const QStringList& arguments) {
+        if (parser.parse(arguments)) {
+            return true;
+        }
+        PrintTo(stderr, parser.errorText() + QLatin1Char('\n'));
+        return false;
+    }
+
+    QCommandLineParser parser;
+    const QCommandLineOption check{Text(kCheckName), Text(command_line::kCheckOption)};
+    const QCommandLineOption fix{Text(kFixName), Text(command_line::kFixOption)};
+};
+
+int RunChecksums(const ProgramParser& program) {
+    const bool check = program.parser.isSet(program.check);
+    if (check && program.parser.isSet(program.fix)) {
+        PrintTo(stderr, Text(command_line::kBothOptions) + QLatin1Char('\n'));
+        return kExitTrouble;
+    }
+    const QStringList files = program.parser.positionalArguments();
+    if (files.isEmpty()) {
+        PrintTo(stderr, Text(command_line::kNoFile) + QLatin1Char('\n'));
+        return kExitTrouble;
+    }
+    std::vector<std::filesystem::path> saves;
+    for (const QString& file : files) {
+        saves.push_back(ToPath(file));
+    }
+    const CommandReport report = RunChecksumCommand(
+        check ? ChecksumCommand::Check : ChecksumCommand::Fix, saves, SystemDisk());
+    PrintTo(stdout, report.output);
+    PrintTo(stderr, report.errors);
+    return report.exitStatus;
+}
+
+}  // namespace
+
+bool RunsWithoutWindow(int argc, char** argv) {
+    const std::array<std::string_view, 7> ownOptions = {
+        "--check-checksums", "--fix-checksums", "-h", "--help", "--help-all", "-v", "--version"};
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--") {
+            return false;  // file names follow
+        }
+        if (std::ranges::find(ownOptions, argument) != ownOptions.end()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int RunCommandLine(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationVersion(Text(kVersion));
+    LoadGermanQtTranslations(app);
+    ProgramParser program;
+    if (!program.Parse(QCoreApplication::arguments())) {
+        return kExitTrouble;
+    }
+    if (program.parser.isSet(QStringLiteral("help"))) {
+        program.parser.showHelp(kExitFine);
+    }
+    if (program.parser.isSet(QStringLiteral("version"))) {
+        program.parser.showVersion();
+    }
+    return RunChecksums(program);
+}
+
+WindowArguments ReadWindowArguments(const QStringList& arguments) {
+    ProgramParser program;
+    if (!program.Parse(arguments)) {
+        return {false, std::nullopt};
+    }
+    const QStringList files = program.parser.positionalArguments();
+    return {true, files.isEmpty() ? std::nullopt : std::optional(files.first())};
+}
+
+}  // namespace kolbenhub
