@@ -5,6 +5,8 @@ find_package(Qt6 REQUIRED COMPONENTS Test)
 
 add_executable(window_tests
     window/case_names.cpp
+    window/checksums_test.cpp
+    window/command_line_test.cpp
     window/chrome_drag_test.cpp
     window/chrome_glyphs_test.cpp
     window/chrome_layout_test.cpp
@@ -26,7 +28,10 @@ add_executable(window_tests
     window/window_test_main.cpp
 )
 target_compile_definitions(window_tests PRIVATE
-    KOLBENHUB_SAMPLE_CAR_LIST="${PROJECT_SOURCE_DIR}/data/Cardata.bin")
+    KOLBENHUB_SAMPLE_CAR_LIST="${PROJECT_SOURCE_DIR}/data/Cardata.bin"
+    KOLBENHUB_DEMO_SAVE="${KOLBENHUB_DEMO_SAVE}"
+    KOLBENHUB_PROGRAM="$<TARGET_FILE:kolbenhub>")
+add_dependencies(window_tests kolbenhub_demo_save kolbenhub)
 target_link_libraries(window_tests PRIVATE kolbenhub_test_support kolbenhub_window Qt6::Test
                                            GTest::gtest)
 # The cases carry names of their own, so ctest keeps them as they are; each runs headless
