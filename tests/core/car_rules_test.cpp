@@ -1,5 +1,7 @@
-// Each car's level group and Junkman lock: one car of every kind the game has, and the edges
-// of the game's own cars.
+// Each car's level group and Junkman lock, for every one of the game's 50 cars and the
+// indexes around them. The table below is written out car by car from the game's tuning
+// shop, apart from the program's own table, so that a car moved into the wrong group or lock
+// shows here.
 
 #include "rules/car_rules.h"
 
@@ -7,18 +9,69 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kolbenhub {
 namespace {
+
+constexpr JunkmanLock kNone = JunkmanLock::None;
+constexpr JunkmanLock kTurbo = JunkmanLock::TurboOnly;
+constexpr JunkmanLock kAll = JunkmanLock::AllParts;
+
+struct KnownCar {
+    long long carIndex;
+    int levelGroup;
+    JunkmanLock lock;
+};
+
+// clang-format off
+constexpr KnownCar kGameCars[] = {
+    { 1, 1, kNone}, { 2, 2, kNone}, { 3, 2, kNone}, { 4, 2, kNone}, { 5, 2, kNone},
+    { 6, 3, kNone}, { 7, 3, kNone}, { 8, 2, kNone}, { 9, 4, kNone}, {10, 1, kNone},
+    {11, 2, kNone}, {12, 3, kNone}, {13, 4, kNone}, {14, 2, kNone}, {15, 1, kNone},
+    {16, 1, kNone}, {17, 2, kNone}, {18, 1, kNone}, {19, 2, kNone}, {20, 4, kNone},
+    {21, 2, kNone}, {22, 1, kNone}, {23, 1, kNone}, {24, 3, kNone}, {25, 1, kNone},
+    {26, 4, kNone}, {27, 1, kNone}, {28, 2, kNone}, {29, 1, kNone}, {30, 2, kNone},
+    {31, 2, kNone}, {32, 1, kNone}, {33, 5, kTurbo}, {34, 5, kTurbo}, {35, 5, kNone},
+    {36, 6, kNone}, {37, 6, kAll}, {38, 6, kAll}, {39, 5, kTurbo}, {40, 3, kTurbo},
+    {41, 5, kTurbo}, {42, 1, kTurbo}, {43, 1, kTurbo}, {44, 6, kAll}, {45, 6, kAll},
+    {46, 6, kAll}, {47, 6, kAll}, {48, 6, kAll}, {49, 6, kAll}, {50, 5, kTurbo},
+};
+// clang-format on
+
+// Each index once, all 50 in order, or a car would go untested.
+constexpr bool NamesEachGameCarOnceInOrder() {
+    long long next = 1;
+    for (const KnownCar& car : kGameCars) {
+        if (car.carIndex != next++) {
+            return false;
+        }
+    }
+    return next == 51;
+}
+static_assert(NamesEachGameCarOnceInOrder());
 
 struct RulesCase {
     long long carIndex;
     std::optional<CarRules> rules;
 };
 
+// Every car of the game in turn, then the indexes just below, just above and far beyond them,
+// which no car of the game has.
+std::vector<RulesCase> AllCases() {
+    std::vector<RulesCase> cases;
+    for (const KnownCar& car : kGameCars) {
+        cases.push_back({car.carIndex, CarRules{car.levelGroup, car.lock}});
+    }
+    for (const long long outside : {-1LL, 0LL, 51LL, 52LL, 32'767LL}) {
+        cases.push_back({outside, std::nullopt});
+    }
+    return cases;
+}
+
 class RulesOfCarTest : public ::testing::TestWithParam<RulesCase> {};
 
-TEST_P(RulesOfCarTest, GivesTheGroupAndLockOfTheGamesCarsAndNothingOutsideThem) {
+TEST_P(RulesOfCarTest, GivesTheGameCarsGroupAndLockAndNothingOutsideThem) {
     const std::optional<CarRules> rules = RulesOfCar(GetParam().carIndex);
     const std::optional<CarRules>& expected = GetParam().rules;
     ASSERT_EQ(rules.has_value(), expected.has_value());
@@ -28,25 +81,12 @@ TEST_P(RulesOfCarTest, GivesTheGroupAndLockOfTheGamesCarsAndNothingOutsideThem) 
     }
 }
 
-constexpr JunkmanLock kNone = JunkmanLock::None;
-constexpr JunkmanLock kTurbo = JunkmanLock::TurboOnly;
-constexpr JunkmanLock kAll = JunkmanLock::AllParts;
-
-INSTANTIATE_TEST_SUITE_P(
-    Cars, RulesOfCarTest,
-    ::testing::Values(RulesCase{-1, std::nullopt}, RulesCase{0, std::nullopt},
-                      RulesCase{1, CarRules{1, kNone}}, RulesCase{2, CarRules{2, kNone}},
-                      RulesCase{6, CarRules{3, kNone}}, RulesCase{9, CarRules{4, kNone}},
-                      RulesCase{35, CarRules{5, kNone}}, RulesCase{36, CarRules{6, kNone}},
-                      RulesCase{33, CarRules{5, kTurbo}}, RulesCase{40, CarRules{3, kTurbo}},
-                      RulesCase{42, CarRules{1, kTurbo}}, RulesCase{37, CarRules{6, kAll}},
-                      RulesCase{50, CarRules{5, kTurbo}}, RulesCase{51, std::nullopt},
-                      RulesCase{32'767, std::nullopt}),
-    [](const auto& info) {
-        const long long carIndex = info.param.carIndex;
-        return carIndex < 0 ? "Minus" + std::to_string(-carIndex)
-                            : "Car" + std::to_string(carIndex);
-    });
+INSTANTIATE_TEST_SUITE_P(Cars, RulesOfCarTest, ::testing::ValuesIn(AllCases()),
+                         [](const auto& info) {
+                             const long long carIndex = info.param.carIndex;
+                             return carIndex < 0 ? "Minus" + std::to_string(-carIndex)
+                                                 : "Car" + std::to_string(carIndex);
+                         });
 
 }  // namespace
 }  // namespace kolbenhub
