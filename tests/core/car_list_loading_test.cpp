@@ -43,6 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Folders, CarListPathTest,
                                                     "/opt/kolbenhub/Cardata.bin"}));
 
 using test::expected::kCarListMissing;
+using test::expected::kCarListUnreadable;
 
 TEST(LadeWagenliste, WithoutTheFileTellsThePlayerAndGivesNoTable) {
     const TempFolder folder;
@@ -130,9 +131,24 @@ TEST(LadeWagenliste, UnreadableFileTellsThePlayerAndGivesNoTable) {
     }
     MessageLog messages;
     EXPECT_FALSE(LadeWagenliste(folder.Path(), messages).has_value());
-    const Message unreadable{"Fehler", "Die Wagenliste konnte nicht gelesen werden!"};
-    EXPECT_EQ(messages.shown, std::vector<Message>{unreadable});
+    EXPECT_EQ(messages.shown, std::vector<Message>{kCarListUnreadable});
 }
+
+#ifdef __linux__
+// Permissions do not stop an administrator, but no one reads a process's memory at its first
+// address, which the system never maps: through a link, the car list is a file that exists and
+// fails while being read, whoever runs the tests.
+TEST(LadeWagenliste, FileThatFailsWhileBeingReadIsUnreadableNotMissing) {
+    const TempFolder folder;
+    std::filesystem::create_symlink("/proc/self/mem", folder / "Cardata.bin");
+    if (!std::filesystem::is_regular_file(folder / "Cardata.bin")) {
+        GTEST_SKIP() << "this system shows no memory file of the process";
+    }
+    MessageLog messages;
+    EXPECT_FALSE(LadeWagenliste(folder.Path(), messages).has_value());
+    EXPECT_EQ(messages.shown, std::vector<Message>{kCarListUnreadable});
+}
+#endif
 
 }  // namespace
 }  // namespace kolbenhub

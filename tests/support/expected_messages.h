@@ -18,6 +18,7 @@ inline std::string PathText(const std::filesystem::path& path) {
 }
 
 inline const Message kCarListMissing{"Fehler", "Die Wagenliste wurde nicht gefunden!"};
+inline const Message kCarListUnreadable{"Fehler", "Die Wagenliste konnte nicht gelesen werden!"};
 inline const Message kSaveGameMissing{"Fehler", "Spielstand konnte nicht geladen werden!"};
 inline const Message kNotASaveGame{"Fehler", "Die gewählte Datei ist kein NFSMW-Spielstand!"};
 
