@@ -1,14 +1,68 @@
 #include "support/faulty_disk.h"
 
+#include <utility>
+
 namespace kolbenhub::test {
+
+void PrintTo(const DiskCall& call, std::ostream* out) {
+    *out << call.call << ' ' << call.path;
+}
+
+bool FaultyDisk::LogAndFail(std::string call, const std::filesystem::path& path) const {
+    calls_.push_back({std::move(call), path});
+    if (failed_ || calls_.back() != failingCall) {
+        return false;
+    }
+    failed_ = true;
+    return true;
+}
+
+std::filesystem::path FaultyDisk::PathOf(std::FILE* file) const {
+    const auto name = names_.find(file);
+    return name == names_.end() ? std::filesystem::path() : name->second;
+}
+
+File FaultyDisk::OpenForUpdate(const std::filesystem::path& path) const {
+    if (LogAndFail("open", path)) {
+        return nullptr;
+    }
+    File file = Disk::OpenForUpdate(path);
+    if (file) {
+        names_[file.get()] = path;
+    }
+    return file;
+}
+
+File FaultyDisk::CreateNewFile(const std::filesystem::path& path) const {
+    if (LogAndFail("create", path)) {
+        return nullptr;
+    }
+    File file = Disk::CreateNewFile(path);
+    if (file) {
+        names_[file.get()] = path;
+    }
+    return file;
+}
 
 bool FaultyDisk::WriteAt(std::FILE* file, std::size_t offset,
                          std::span<const std::uint8_t> bytes) const {
-    return writes_++ != failingWrite && Disk::WriteAt(file, offset, bytes);
+    const bool fails = LogAndFail("write", PathOf(file));
+    return writes_++ != failingWrite && !fails && Disk::WriteAt(file, offset, bytes);
 }
 
 bool FaultyDisk::SyncToDisk(std::FILE* file) const {
-    return syncs_++ != failingSync && Disk::SyncToDisk(file);
+    const bool fails = LogAndFail("sync", PathOf(file));
+    return syncs_++ != failingSync && !fails && Disk::SyncToDisk(file);
+}
+
+bool FaultyDisk::Close(File file) const {
+    // A failing close still lets the file go, as the system's does.
+    const bool fails = LogAndFail("close", PathOf(file.get()));
+    return Disk::Close(std::move(file)) && !fails;
+}
+
+bool FaultyDisk::SyncFolder(const std::filesystem::path& folder) const {
+    return !LogAndFail("sync folder", folder) && Disk::SyncFolder(folder);
 }
 
 }  // namespace kolbenhub::test
