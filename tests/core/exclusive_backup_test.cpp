@@ -1,0 +1,112 @@
+// A backup never replaces anything: the file is created only where nothing holds its name yet,
+// and whatever took the name, even between choosing it and creating the file, is left as it was.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "format/backup.h"
+#include "format/disk.h"
+#include "format/save_layout.h"
+#include "format/save_writer.h"
+#include "support/car_tables.h"
+#include "support/file_bytes.h"
+#include "support/save_builder.h"
+#include "support/temp_folder.h"
+
+namespace kolbenhub {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kOldBackup = "eine ältere Sicherung";
+
+// What may hold a name before the backup is created there, and the check that it still does,
+// just as it did.
+struct TakenName {
+    std::string name;
+    std::function<void(const fs::path&)> take;
+    std::function<void(const fs::path&)> expectUnchanged;
+};
+
+void ExpectOldBackup(const fs::path& path) {
+    const std::vector<std::uint8_t> content = test::ReadFile(path);
+    EXPECT_EQ(std::string(content.begin(), content.end()), kOldBackup);
+}
+
+const TakenName kFileWithContent{"FileWithContent",
+                                 [](const fs::path& path) { test::WriteFile(path, kOldBackup); },
+                                 ExpectOldBackup};
+
+// A link to nowhere: creating the file anyway would create it at the link's target.
+const TakenName kLinkToNowhere{
+    "LinkToNowhere",
+    [](const fs::path& path) { fs::create_symlink(path.parent_path() / "Ziel", path); },
+    [](const fs::path& path) {
+        EXPECT_TRUE(fs::is_symlink(path));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(path.parent_path() / "Ziel")));
+    }};
+
+const TakenName kFolder{"Folder", [](const fs::path& path) { fs::create_directory(path); },
+                        [](const fs::path& path) {
+                            EXPECT_TRUE(fs::is_directory(path));
+                            EXPECT_TRUE(fs::is_empty(path));
+                        }};
+
+class TakenNameTest : public ::testing::TestWithParam<TakenName> {
+protected:
+    const test::TempFolder folder;
+    const fs::path name = folder / "Spielstand.~1";
+};
+
+TEST_P(TakenNameTest, IsNotCreatedAgain) {
+    GetParam().take(name);
+    EXPECT_EQ(SystemDisk().CreateNewFile(name), nullptr);
+    GetParam().expectUnchanged(name);
+}
+
+TEST_P(TakenNameTest, TakesNoBackupAndLeavesWhatHeldTheName) {
+    GetParam().take(name);
+    const std::vector<std::uint8_t> save(layout::kSaveSize, 0x5A);
+    EXPECT_FALSE(MakeBackup(SystemDisk(), save, name));
+    GetParam().expectUnchanged(name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Holders, TakenNameTest,
+                         ::testing::Values(kFileWithContent, kLinkToNowhere, kFolder),
+                         [](const auto& info) { return info.param.name; });
+
+// Another program writes a file of the backup's name after the save has chosen the name and
+// before it creates the file.
+class NameTakenMeanwhile : public Disk {
+public:
+    File CreateNewFile(const fs::path& path) const override {
+        test::WriteFile(path, kOldBackup);
+        return Disk::CreateNewFile(path);
+    }
+};
+
+TEST(WriteChanges, BackupNameTakenMeanwhileStopsTheSaveAndKeepsThatFile) {
+    const test::TempFolder folder;
+    const fs::path save = folder / "Spielstand";
+    const SaveBytes original = test::SaveBuilder()
+                                   .Record(1000, test::NumberedKey(2), layout::kFilterCareerCars, 1)
+                                   .Levels(1, {1, 1, 1, 1, 1, 1, 1})
+                                   .Bytes();
+    test::WriteFile(save, original);
+    const TuningBlock changes{layout::DatenStart(1), {2, 2, 2, 2, 2, 2, 2}, 16};
+
+    const WriteOutcome outcome =
+        WriteChanges(NameTakenMeanwhile(), save, original, changes, ChecksumUpkeep::Keep);
+
+    EXPECT_EQ(outcome.status, WriteStatus::BackupFailed);
+    EXPECT_EQ(outcome.backup, folder / "Spielstand.~1");
+    ExpectOldBackup(folder / "Spielstand.~1");
+    EXPECT_EQ(test::ReadFile(save), original);
+}
+
+}  // namespace
+}  // namespace kolbenhub
