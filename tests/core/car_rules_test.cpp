@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,27 @@ struct RulesCase {
     long long carIndex;
     std::optional<CarRules> rules;
 };
+
+const char* LockName(JunkmanLock lock) {
+    switch (lock) {
+        case JunkmanLock::None:
+            return "no lock";
+        case JunkmanLock::TurboOnly:
+            return "Turbo locked";
+        case JunkmanLock::AllParts:
+            return "all parts locked";
+    }
+    return "unknown lock";
+}
+
+void PrintTo(const RulesCase& c, std::ostream* out) {
+    *out << "car " << c.carIndex;
+    if (c.rules) {
+        *out << ", group " << c.rules->levelGroup << ", " << LockName(c.rules->lock);
+    } else {
+        *out << ", no rules";
+    }
+}
 
 // Every car of the game in turn, then the indexes just below, just above and far beyond them,
 // which no car of the game has.

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,10 @@ struct TakenName {
     std::function<void(const fs::path&)> take;
     std::function<void(const fs::path&)> expectUnchanged;
 };
+
+void PrintTo(const TakenName& taken, std::ostream* out) {
+    *out << taken.name;
+}
 
 void ExpectOldBackup(const fs::path& path) {
     const std::vector<std::uint8_t> content = test::ReadFile(path);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,10 @@ struct FailingCase {
     std::string call;
     Target target;
 };
+
+void PrintTo(const FailingCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class FailingCallTest : public SaveDiskCallsTest,
                         public ::testing::WithParamInterface<FailingCase> {
