@@ -17,9 +17,12 @@ namespace {
 
 std::vector<CarRow> LargestResult() {
     const CarTable cars(GeneratedCars(kMaxCars));
+    // Kept in a variable of its own: a range-for over value() of the temporary would read the
+    // records after the temporary has gone.
+    const std::vector<CarRecord> records =
+        FindCarRecords(cars, DenseSave(cars), layout::kFilterCareerCars).value();
     std::vector<CarRow> rows;
-    for (const CarRecord& record :
-         FindCarRecords(cars, DenseSave(cars), layout::kFilterCareerCars).value()) {
+    for (const CarRecord& record : records) {
         rows.push_back({std::string(cars.at(record.carIndex).name), record});
     }
     return rows;

@@ -1,7 +1,6 @@
 #pragma once
 
-// The car list on its own, set up the way the window sets up `lvCars`: same model, size,
-// font, hidden header, column widths and backdrop, shown on the screen.
+// The car list on its own, set up by the window's own code and shown on the screen at its size.
 
 #include <QTreeView>
 #include <vector>

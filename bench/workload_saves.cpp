@@ -47,7 +47,7 @@ void WriteRecord(Bytes& save, std::size_t offset, const Record& record) {
 
 // Levels and Junkman byte of a data set, varied a little from car to car.
 void WriteDataBlock(Bytes& save, int dataSet) {
-    const auto block = static_cast<std::size_t>(lay::DatenStart(dataSet) - 1);
+    const auto block = static_cast<std::size_t>(lay::BlockOffset(dataSet));
     for (int category = 0; category < kCategoryCount; ++category) {
         save.at(block + static_cast<std::size_t>(kCategories[category].levelOffset)) =
             static_cast<std::uint8_t>((dataSet + category) % 4);

@@ -11,7 +11,6 @@ add_executable(window_tests
     window/chrome_glyphs_test.cpp
     window/chrome_layout_test.cpp
     window/chrome_links_test.cpp
-    window/chrome_pointer_test.cpp
     window/contrast.cpp
     window/contrast_test.cpp
     window/form_layout_test.cpp

@@ -1,15 +1,17 @@
 #include "editor/car_row.h"
 
-#include <array>
 #include <string>
+
+#include "editor/texts.h"
 
 namespace kolbenhub {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kLeadingHeaders = {"Wagen", "Slot", "Position",
-                                                             "Datensatz"};
-constexpr std::array<std::string_view, 3> kTrailingHeaders = {"DatenStart", "CarIndex", "Junkman"};
+// A place in the file as the player counts it.
+std::uint64_t Position(std::int64_t offset) {
+    return static_cast<std::uint64_t>(offset) + 1;
+}
 
 // Decimal text with at least `width` digits, filled with leading zeros.
 std::string ZeroPadded(std::uint64_t value, std::size_t width) {
@@ -22,8 +24,8 @@ std::string ZeroPadded(std::uint64_t value, std::size_t width) {
 
 std::string BlockText(const TuningBlock& block, Column column) {
     switch (column) {
-        case Column::DatenStart:
-            return std::to_string(block.start);
+        case Column::BlockStart:
+            return std::to_string(Position(block.blockOffset));
         case Column::Junkman:
             return std::to_string(block.junkman);
         default:
@@ -35,22 +37,11 @@ std::string BlockText(const TuningBlock& block, Column column) {
 }  // namespace
 
 CarRow CarRow::Placeholder() {
-    return CarRow{std::string(kNoSaveGameLoaded), std::nullopt};
-}
-
-std::string_view ColumnHeader(Column column) {
-    const auto index = static_cast<std::size_t>(column);
-    if (index < kLeadingHeaders.size()) {
-        return kLeadingHeaders[index];
-    }
-    if (column < Column::DatenStart) {
-        return kCategories[index - kLeadingHeaders.size()].name;
-    }
-    return kTrailingHeaders[index - static_cast<std::size_t>(Column::DatenStart)];
+    return CarRow{std::string(captions::kNoSaveGameLoaded), std::nullopt};
 }
 
 std::string CellText(const CarRow& row, std::size_t slot, Column column) {
-    if (column == Column::Wagen) {
+    if (column == Column::Name) {
         return row.name;
     }
     if (!row.record) {
@@ -61,8 +52,8 @@ std::string CellText(const CarRow& row, std::size_t slot, Column column) {
         case Column::Slot:
             return ZeroPadded(slot, 3);
         case Column::Position:
-            return ZeroPadded(record.position, 5);
-        case Column::Datensatz:
+            return ZeroPadded(Position(record.offset), 5);
+        case Column::DataSet:
             return std::to_string(record.dataSet);
         case Column::CarIndex:
             return std::to_string(record.carIndex);

@@ -1,58 +1,92 @@
-#include "editor/car_selection.h"
+// Choosing a car of the list: the tuning frame shows it, with its stored values checked
+// against what the car offers.
 
-#include "format/categories.h"
+#include "editor/editor.h"
+#include "rules/junkman.h"
+#include "rules/level_table.h"
 #include "rules/value_checks.h"
 
 namespace kolbenhub {
 
-namespace {
-
-constexpr std::string_view kLockedCaption = "Wagen zur Zeit gesperrt!";
-
-}  // namespace
-
-void CarSelection::lvCars_ItemClick(std::size_t rowIndex) {
-    const CarRow& row = controls_.lvCars.Row(rowIndex);
-    if (!row.record) {
+void Editor::SelectCar(std::size_t row) {
+    session_.selectedRow = row;
+    const CarRow& chosen = session_.rows.at(row);
+    if (!chosen.record) {
         return;
     }
-    state_.SelectedRowIndex = rowIndex + 1;
-    const auto carIndex = static_cast<long long>(row.record->carIndex);
-    frame_.FillLevelLists(carIndex);
-    if (!row.record->block) {
+    const std::optional<CarRules> rules =
+        RulesOfCar(static_cast<long long>(chosen.record->carIndex));
+    ShowLevelLists(rules);
+    if (!chosen.record->block) {
         LockDuplicate();
         return;
     }
-    const TuningBlock& block = *row.record->block;
-    frame_.ShowJunkmanParts(block.junkman, carIndex);
-    controls_.frame2.SetEnabled(true);
-    controls_.frame2.SetText(row.name);
+    const TuningBlock& block = *chosen.record->block;
+    ShowJunkmanParts(block.junkman, rules);
+    session_.frameEnabled = true;
+    session_.frameCaption = chosen.name;
     ShowStoredLevels(block);
-    controls_.cmdSave.SetEnabled(true);
+    session_.saveEnabled = true;
 }
 
-void CarSelection::LockDuplicate() {
-    controls_.messages.Inform(messages::DuplicateCar());
-    controls_.frame2.SetText(kLockedCaption);
-    controls_.frame2.SetEnabled(false);
-    controls_.cmdSave.SetEnabled(false);
-}
-
-void CarSelection::ShowStoredLevels(const TuningBlock& block) {
+// The lists of the car's level group, the highest entry marked, none chosen yet.
+void Editor::ShowLevelLists(const std::optional<CarRules>& rules) {
     for (int category = 0; category < kCategoryCount; ++category) {
-        LevelList& list = *controls_.cmbTuning[category];
-        const std::size_t count = list.Count();
-        if (count == 0) {
+        CategoryTuning& tuning = session_.tuning[category];
+        tuning.levels.clear();
+        tuning.level.reset();
+        if (!rules) {
+            continue;
+        }
+        const LevelListKind kind = LevelGroupLists(rules->levelGroup)[category];
+        for (const std::string_view name : captions::LevelNames(kind)) {
+            tuning.levels.emplace_back(name);
+        }
+        tuning.levels.back() += captions::kMaxMarker;
+    }
+}
+
+void Editor::ShowJunkmanParts(std::uint8_t stored, const std::optional<CarRules>& rules) {
+    for (CategoryTuning& tuning : session_.tuning) {
+        tuning.junkman = false;
+        tuning.junkmanLocked = false;
+    }
+    if (!IsValidJunkmanByte(stored)) {
+        view_.Inform(messages::InvalidJunkman());
+        stored = 0;
+    }
+    const JunkmanParts parts = DecodeJunkman(stored);
+    const JunkmanLock lock = rules ? rules->lock : JunkmanLock::None;
+    for (int category = 0; category < kCategoryCount; ++category) {
+        CategoryTuning& tuning = session_.tuning[category];
+        tuning.junkmanLocked =
+            lock == JunkmanLock::AllParts || (lock == JunkmanLock::TurboOnly && category == Turbo);
+        tuning.junkman = parts[category] && !tuning.junkmanLocked;
+    }
+}
+
+void Editor::ShowStoredLevels(const TuningBlock& block) {
+    for (int category = 0; category < kCategoryCount; ++category) {
+        CategoryTuning& tuning = session_.tuning[category];
+        if (tuning.levels.empty()) {
             continue;  // a car of no level group: its stored byte is kept as it is
         }
-        const CheckedLevel checked = CheckStoredLevel(block.levels[category], count);
+        const CheckedLevel checked = CheckStoredLevel(block.levels[category], tuning.levels.size());
         if (!checked.valid) {
-            controls_.messages.Inform(messages::InvalidLevel());
+            view_.Inform(messages::InvalidLevel());
         }
-        list.Select(checked.level);
+        tuning.level = checked.level;
         // As if the player had chosen it: the frame never shows a part it would refuse.
-        frame_.RefuseJunkmanWithoutLevel(category);
+        RefuseJunkmanWithoutLevel(static_cast<Category>(category));
     }
+}
+
+// The game keeps one data block per kind of car: a second car of the kind cannot be tuned.
+void Editor::LockDuplicate() {
+    view_.Inform(messages::DuplicateCar());
+    session_.frameCaption = captions::kCarLocked;
+    session_.frameEnabled = false;
+    session_.saveEnabled = false;
 }
 
 }  // namespace kolbenhub

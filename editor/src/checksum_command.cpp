@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "editor/messages.h"
+#include "editor/texts.h"
 #include "format/checksum_files.h"
 
 namespace kolbenhub {

@@ -1,96 +1,90 @@
-#include "editor/save_changes.h"
+// Saving: the selected car's tuning goes back into the save game on disk.
 
-#include "format/categories.h"
+#include "editor/editor.h"
 #include "rules/junkman.h"
 
 namespace kolbenhub {
 
-void SaveChanges::cmdSave_Click() {
-    controls_.cmdSave.SetEnabled(false);
-    const std::optional<TuningBlock> bytes = SelectedTuning();
+void Editor::SaveChanges() {
+    session_.saveEnabled = false;
+    const std::optional<TuningBlock> bytes = EditedTuning();
     if (!bytes) {
         return;
     }
     const ChecksumUpkeep checksums =
-        state_.ChecksumsHeld ? ChecksumUpkeep::Correct : ChecksumUpkeep::Keep;
+        session_.checksumsHeld ? ChecksumUpkeep::Correct : ChecksumUpkeep::Keep;
     const WriteOutcome outcome =
-        WriteChanges(disk_, state_.SavePath, state_.SaveBuffer, *bytes, checksums);
+        WriteChanges(disk_, session_.path, session_.loaded, *bytes, checksums);
     Report(outcome);
+    const std::optional<std::size_t> saved = session_.selectedRow;
     if (outcome.status == WriteStatus::Saved) {
-        ReloadAndReselect();
+        // The list shows what the file now holds, the saved car marked again.
+        if (Reload() && saved && *saved < session_.rows.size()) {
+            session_.selectedRow = saved;
+        }
     } else if (outcome.status == WriteStatus::ChangedSinceLoading) {
         // The car may have moved: the player picks it again from what the file now holds.
         Reload();
     }
 }
 
-std::optional<TuningBlock> SaveChanges::SelectedTuning() const {
-    const std::size_t index = state_.SelectedRowIndex;
-    if (index < 1 || index > controls_.lvCars.RowCount()) {
+std::optional<TuningBlock> Editor::EditedTuning() const {
+    if (!session_.selectedRow || *session_.selectedRow >= session_.rows.size()) {
         return std::nullopt;
     }
-    const CarRow& row = controls_.lvCars.Row(index - 1);
+    const CarRow& row = session_.rows[*session_.selectedRow];
     if (!row.record || !row.record->block) {
         return std::nullopt;
     }
     const TuningBlock& stored = *row.record->block;
-    TuningBlock bytes{stored.start, {}, 0};
-    std::array<bool, kCategoryCount> junk{};
+    TuningBlock bytes{stored.blockOffset, {}, 0};
+    JunkmanParts parts{};
     for (int category = 0; category < kCategoryCount; ++category) {
-        // A list without a selected entry (a car without level lists) keeps the stored byte.
-        const std::optional<std::size_t> selected = controls_.cmbTuning[category]->Selected();
+        const CategoryTuning& tuning = session_.tuning[category];
+        // A car without level lists keeps its stored byte.
         bytes.levels[category] =
-            selected ? static_cast<std::uint8_t>(*selected) : stored.levels[category];
-        junk[category] = controls_.chkJunk[category]->IsChecked();
+            tuning.level ? static_cast<std::uint8_t>(*tuning.level) : stored.levels[category];
+        parts[category] = tuning.junkman;
     }
-    bytes.junkman = JunkmanByte(junk);
+    bytes.junkman = JunkmanByte(parts);
     return bytes;
 }
 
-void SaveChanges::Report(const WriteOutcome& outcome) {
+void Editor::Report(const WriteOutcome& outcome) {
     switch (outcome.status) {
         case WriteStatus::Saved:
-            controls_.messages.Inform(messages::Saved(outcome.backup, outcome.checksumsCorrected));
+            view_.Inform(messages::Saved(outcome.backup, outcome.checksumsCorrected));
             return;
         case WriteStatus::SaveGameMissing:
-            controls_.messages.Inform(messages::SaveTargetMissing());
+            view_.Inform(messages::SaveTargetMissing());
             return;
         case WriteStatus::SizeChanged:
-            controls_.messages.Inform(messages::SaveTargetChanged());
+            view_.Inform(messages::SaveTargetChanged());
             return;
         case WriteStatus::ChangedSinceLoading:
-            controls_.messages.Inform(messages::SaveTargetChangedSinceLoading());
+            view_.Inform(messages::SaveTargetChangedSinceLoading());
             return;
         case WriteStatus::BackupFailed:
-            controls_.messages.Inform(messages::BackupFailed(outcome.backup));
+            view_.Inform(messages::BackupFailed(outcome.backup));
             return;
         case WriteStatus::WriteFailed:
-            controls_.messages.Inform(messages::WriteFailed(outcome.backup));
+            view_.Inform(messages::WriteFailed(outcome.backup));
             return;
     }
 }
 
-bool SaveChanges::Reload() {
-    switch (opener_.LadeSpielstand()) {
-        case OpenAndSearch::Outcome::Loaded:
+// Reads the save game again; true when its cars are listed.
+bool Editor::Reload() {
+    switch (LoadSaveGame()) {
+        case LoadOutcome::Loaded:
             return true;
-        case OpenAndSearch::Outcome::Refused:
+        case LoadOutcome::Refused:
             return false;
-        case OpenAndSearch::Outcome::Failed:
-            opener_.ShowNoSaveGame();
+        case LoadOutcome::Failed:
+            ShowNoSaveGame();
             return false;
     }
     return false;
-}
-
-void SaveChanges::ReloadAndReselect() {
-    if (!Reload()) {
-        return;  // the list holds only the placeholder, which is no car to mark
-    }
-    const std::size_t index = state_.SelectedRowIndex;
-    if (index >= 1 && index <= controls_.lvCars.RowCount()) {
-        controls_.lvCars.SelectRow(index - 1);
-    }
 }
 
 }  // namespace kolbenhub

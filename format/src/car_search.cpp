@@ -10,45 +10,44 @@ namespace kolbenhub {
 
 namespace {
 
-// Positions counted from 1, grouped by key: key k's lie in positions[first[k], first[k + 1]),
-// ascending.
-struct PositionsByKey {
+// Offsets grouped by key: key k's lie in offsets[first[k], first[k + 1]), ascending.
+struct OffsetsByKey {
     std::vector<std::uint32_t> first;
-    std::vector<std::uint32_t> positions;
+    std::vector<std::uint32_t> offsets;
 
     std::span<const std::uint32_t> Of(std::size_t key) const {
-        return std::span(positions).subspan(first[key], first[key + 1] - first[key]);
+        return std::span(offsets).subspan(first[key], first[key + 1] - first[key]);
     }
 };
 
 struct Match {
     std::uint32_t key;
-    std::uint32_t position;
+    std::uint32_t offset;
 };
 
 // Where the pattern of each key (three zero bytes, the key, the filter byte) starts in the
 // save game, found in one pass for all cars.
-PositionsByKey PatternStarts(const KeyIndex& keys, std::span<const std::uint8_t> save,
-                             std::uint8_t filter) {
+OffsetsByKey PatternStarts(const KeyIndex& keys, std::span<const std::uint8_t> save,
+                           std::uint8_t filter) {
     std::vector<Match> matches;
     for (std::size_t offset = 0; offset + layout::kPatternZeroBytes < save.size(); ++offset) {
         if ((save[offset] | save[offset + 1] | save[offset + 2]) != 0) {
             continue;
         }
         keys.ForEachMatch(save, offset + layout::kPatternZeroBytes, filter, [&](std::uint32_t key) {
-            matches.push_back({key, static_cast<std::uint32_t>(offset + 1)});
+            matches.push_back({key, static_cast<std::uint32_t>(offset)});
         });
     }
-    // Grouped by key with a counting sort, which keeps each key's positions in file order.
-    PositionsByKey grouped{std::vector<std::uint32_t>(keys.KeyCount() + 1, 0),
-                           std::vector<std::uint32_t>(matches.size())};
+    // Grouped by key with a counting sort, which keeps each key's offsets in file order.
+    OffsetsByKey grouped{std::vector<std::uint32_t>(keys.KeyCount() + 1, 0),
+                         std::vector<std::uint32_t>(matches.size())};
     for (const Match& match : matches) {
         ++grouped.first[match.key + 1];
     }
     std::partial_sum(grouped.first.begin(), grouped.first.end(), grouped.first.begin());
     std::vector<std::uint32_t> next(grouped.first.begin(), grouped.first.end() - 1);
     for (const Match& match : matches) {
-        grouped.positions[next[match.key]++] = match.position;
+        grouped.offsets[next[match.key]++] = match.offset;
     }
     return grouped;
 }
@@ -57,46 +56,47 @@ PositionsByKey PatternStarts(const KeyIndex& keys, std::span<const std::uint8_t>
 // the first one from 18 bytes behind the last record on. A pattern within the first three
 // bytes leaves no room for a record and ends the search for that car. Nothing when a
 // record's data-set number would lie beyond the save game.
-std::optional<PositionsByKey> RecordPositions(const PositionsByKey& starts, std::size_t saveSize) {
-    PositionsByKey records{{0}, {}};
+std::optional<OffsetsByKey> RecordOffsets(const OffsetsByKey& starts, std::size_t saveSize) {
+    OffsetsByKey records{{0}, {}};
     records.first.reserve(starts.first.size());
     for (std::size_t key = 0; key + 1 < starts.first.size(); ++key) {
         const std::span<const std::uint32_t> keyStarts = starts.Of(key);
         auto next = keyStarts.begin();
-        while (next != keyStarts.end() && *next > layout::kRecordLead) {
+        while (next != keyStarts.end() && *next >= layout::kRecordLead) {
             const auto record = static_cast<std::uint32_t>(*next - layout::kRecordLead);
-            if (record + layout::kDataSetDistance > saveSize) {
+            if (record + layout::kDataSetDistance >= saveSize) {
                 return std::nullopt;
             }
-            records.positions.push_back(record);
+            records.offsets.push_back(record);
             next = std::lower_bound(next, keyStarts.end(), record + layout::kDataSetDistance);
         }
-        records.first.push_back(static_cast<std::uint32_t>(records.positions.size()));
+        records.first.push_back(static_cast<std::uint32_t>(records.offsets.size()));
     }
     return records;
 }
 
-std::uint8_t ByteAt(std::span<const std::uint8_t> save, std::int64_t position) {
-    return save[static_cast<std::size_t>(position - 1)];
+std::uint8_t ByteAt(std::span<const std::uint8_t> save, std::int64_t offset) {
+    return save[static_cast<std::size_t>(offset)];
 }
 
-// The record at `position`; nothing when its data block does not fit in the save game, which
+// The record at `offset`; nothing when its data block does not fit in the save game, which
 // only a buffer shorter than a save game allows.
-std::optional<CarRecord> RecordAt(std::span<const std::uint8_t> save, std::uint32_t position,
+std::optional<CarRecord> RecordAt(std::span<const std::uint8_t> save, std::uint32_t offset,
                                   std::size_t carIndex) {
-    CarRecord record{carIndex, position, ByteAt(save, position + layout::kDataSetDistance), {}};
+    CarRecord record{carIndex, offset, ByteAt(save, offset + layout::kDataSetDistance), {}};
     if (record.dataSet >= layout::kFirstDuplicateDataSet) {
         return record;
     }
     TuningBlock& block = record.block.emplace();
-    block.start = layout::DatenStart(record.dataSet);
-    if (block.start + layout::kJunkmanOffset > static_cast<std::int64_t>(save.size())) {
+    block.blockOffset = layout::BlockOffset(record.dataSet);
+    if (block.blockOffset + layout::kJunkmanOffset >= static_cast<std::int64_t>(save.size())) {
         return std::nullopt;
     }
     for (int category = 0; category < kCategoryCount; ++category) {
-        block.levels[category] = ByteAt(save, block.start + kCategories[category].levelOffset);
+        block.levels[category] =
+            ByteAt(save, block.blockOffset + kCategories[category].levelOffset);
     }
-    block.junkman = ByteAt(save, block.start + layout::kJunkmanOffset);
+    block.junkman = ByteAt(save, block.blockOffset + layout::kJunkmanOffset);
     return record;
 }
 
@@ -106,20 +106,20 @@ std::optional<std::vector<CarRecord>> FindCarRecords(const CarTable& table,
                                                      std::span<const std::uint8_t> save,
                                                      std::uint8_t filter) {
     const KeyIndex& keys = table.keys();
-    const std::optional<PositionsByKey> positions =
-        RecordPositions(PatternStarts(keys, save, filter), save.size());
-    if (!positions) {
+    const std::optional<OffsetsByKey> offsets =
+        RecordOffsets(PatternStarts(keys, save, filter), save.size());
+    if (!offsets) {
         return std::nullopt;
     }
     std::vector<CarRecord> records;
-    records.reserve(positions->positions.size());
+    records.reserve(offsets->offsets.size());
     for (std::size_t car = 0; car < table.size(); ++car) {
         const std::uint32_t key = keys.KeyOfCar(car);
         if (key == KeyIndex::kNoKey) {
             continue;
         }
-        for (const std::uint32_t position : positions->Of(key)) {
-            std::optional<CarRecord> record = RecordAt(save, position, car + 1);
+        for (const std::uint32_t offset : offsets->Of(key)) {
+            std::optional<CarRecord> record = RecordAt(save, offset, car + 1);
             if (!record) {
                 return std::nullopt;
             }

@@ -15,7 +15,7 @@ namespace kolbenhub {
 namespace {
 
 std::vector<BytePatch> TuningPatches(const TuningBlock& bytes) {
-    const auto blockOffset = static_cast<std::size_t>(bytes.start - 1);
+    const auto blockOffset = static_cast<std::size_t>(bytes.blockOffset);
     std::vector<BytePatch> patches;
     for (int category = 0; category < kCategoryCount; ++category) {
         patches.push_back(

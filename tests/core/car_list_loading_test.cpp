@@ -12,7 +12,7 @@
 #include "format/car_list_file.h"
 #include "support/car_tables.h"
 #include "support/expected_messages.h"
-#include "support/fake_controls.h"
+#include "support/fake_view.h"
 #include "support/file_bytes.h"
 #include "support/file_protection.h"
 #include "support/printers.h"
@@ -21,7 +21,12 @@
 namespace kolbenhub {
 namespace {
 
-using test::MessageLog;
+// The dialogs the car list reaches while it is read at start-up.
+struct StartUpDialogs {
+    test::MessageLog messages;
+    test::ScriptedOpenDialog dialog;
+    test::FakeView view{messages, dialog};
+};
 using test::TempFolder;
 
 struct PathCase {
@@ -45,28 +50,28 @@ INSTANTIATE_TEST_SUITE_P(Folders, CarListPathTest,
 using test::expected::kCarListMissing;
 using test::expected::kCarListUnreadable;
 
-TEST(LadeWagenliste, WithoutTheFileTellsThePlayerAndGivesNoTable) {
+TEST(LoadCarList, WithoutTheFileTellsThePlayerAndGivesNoTable) {
     const TempFolder folder;
-    MessageLog messages;
-    EXPECT_FALSE(LadeWagenliste(folder.Path(), messages).has_value());
-    EXPECT_EQ(messages.shown, std::vector<Message>{kCarListMissing});
+    StartUpDialogs dialogs;
+    EXPECT_FALSE(LoadCarList(folder.Path(), dialogs.view).has_value());
+    EXPECT_EQ(dialogs.messages.shown, std::vector<Message>{kCarListMissing});
 }
 
-TEST(LadeWagenliste, FolderOfThatNameCountsAsMissing) {
+TEST(LoadCarList, FolderOfThatNameCountsAsMissing) {
     const TempFolder folder;
     std::filesystem::create_directory(folder / "Cardata.bin");
-    MessageLog messages;
-    EXPECT_FALSE(LadeWagenliste(folder.Path(), messages).has_value());
-    EXPECT_EQ(messages.shown, std::vector<Message>{kCarListMissing});
+    StartUpDialogs dialogs;
+    EXPECT_FALSE(LoadCarList(folder.Path(), dialogs.view).has_value());
+    EXPECT_EQ(dialogs.messages.shown, std::vector<Message>{kCarListMissing});
 }
 
-TEST(LadeWagenliste, ReadsTheFileIntoTheTable) {
+TEST(LoadCarList, ReadsTheFileIntoTheTable) {
     const TempFolder folder;
     test::WriteFile(folder / "Cardata.bin", "0A0B = Alpha\r\nzz = Kaputt\r\n0C = Gamma\r\n");
-    MessageLog messages;
-    const std::optional<CarTable> table = LadeWagenliste(folder.Path(), messages);
+    StartUpDialogs dialogs;
+    const std::optional<CarTable> table = LoadCarList(folder.Path(), dialogs.view);
     ASSERT_TRUE(table.has_value());
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(dialogs.messages.shown.empty());
     EXPECT_EQ(test::EntriesOf(*table),
               (std::vector<CarTableEntry>{
                   {"Alpha", Bytes{0x0A, 0x0B}}, {"Kaputt", std::nullopt}, {"Gamma", Bytes{0x0C}}}));
@@ -80,7 +85,7 @@ std::string HexKey(int number) {
 
 // Far longer than a piece of the file read at a time, so that lines span the pieces' ends;
 // the 32,768th line no longer counts.
-TEST(LadeWagenliste, ReadsTheLargestListWholeAndNoFurther) {
+TEST(LoadCarList, ReadsTheLargestListWholeAndNoFurther) {
     std::string file;
     std::vector<CarTableEntry> expected;
     for (int line = 1; line <= 32'768; ++line) {
@@ -94,59 +99,59 @@ TEST(LadeWagenliste, ReadsTheLargestListWholeAndNoFurther) {
     expected.pop_back();
     const TempFolder folder;
     test::WriteFile(folder / "Cardata.bin", file);
-    MessageLog messages;
-    const std::optional<CarTable> table = LadeWagenliste(folder.Path(), messages);
+    StartUpDialogs dialogs;
+    const std::optional<CarTable> table = LoadCarList(folder.Path(), dialogs.view);
     ASSERT_TRUE(table.has_value());
     EXPECT_EQ(test::EntriesOf(*table), expected);
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(dialogs.messages.shown.empty());
 }
 
-TEST(LadeWagenliste, ReadOnlyFileIsRead) {
+TEST(LoadCarList, ReadOnlyFileIsRead) {
     const TempFolder folder;
     test::WriteFile(folder / "Cardata.bin", "01 = Alpha\r\n");
     test::MakeReadOnly(folder / "Cardata.bin");
-    MessageLog messages;
-    const std::optional<CarTable> table = LadeWagenliste(folder.Path(), messages);
+    StartUpDialogs dialogs;
+    const std::optional<CarTable> table = LoadCarList(folder.Path(), dialogs.view);
     ASSERT_TRUE(table.has_value());
     EXPECT_EQ(table->size(), 1u);
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(dialogs.messages.shown.empty());
 }
 
-TEST(LadeWagenliste, FileWithoutEntriesGivesAnEmptyTable) {
+TEST(LoadCarList, FileWithoutEntriesGivesAnEmptyTable) {
     const TempFolder folder;
     test::WriteFile(folder / "Cardata.bin", "keine Wagen\r\n");
-    MessageLog messages;
-    const std::optional<CarTable> table = LadeWagenliste(folder.Path(), messages);
+    StartUpDialogs dialogs;
+    const std::optional<CarTable> table = LoadCarList(folder.Path(), dialogs.view);
     ASSERT_TRUE(table.has_value());
     EXPECT_TRUE(table->empty());
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(dialogs.messages.shown.empty());
 }
 
-TEST(LadeWagenliste, UnreadableFileTellsThePlayerAndGivesNoTable) {
+TEST(LoadCarList, UnreadableFileTellsThePlayerAndGivesNoTable) {
     const TempFolder folder;
     test::WriteFile(folder / "Cardata.bin", "01 = Alpha\r\n");
     const test::ReadProtection protection(folder / "Cardata.bin");
     if (!protection.Holds()) {
         GTEST_SKIP() << "this user reads files whatever their permissions";
     }
-    MessageLog messages;
-    EXPECT_FALSE(LadeWagenliste(folder.Path(), messages).has_value());
-    EXPECT_EQ(messages.shown, std::vector<Message>{kCarListUnreadable});
+    StartUpDialogs dialogs;
+    EXPECT_FALSE(LoadCarList(folder.Path(), dialogs.view).has_value());
+    EXPECT_EQ(dialogs.messages.shown, std::vector<Message>{kCarListUnreadable});
 }
 
 #ifdef __linux__
 // Permissions do not stop an administrator, but no one reads a process's memory at its first
 // address, which the system never maps: through a link, the car list is a file that exists and
 // fails while being read, whoever runs the tests.
-TEST(LadeWagenliste, FileThatFailsWhileBeingReadIsUnreadableNotMissing) {
+TEST(LoadCarList, FileThatFailsWhileBeingReadIsUnreadableNotMissing) {
     const TempFolder folder;
     std::filesystem::create_symlink("/proc/self/mem", folder / "Cardata.bin");
     if (!std::filesystem::is_regular_file(folder / "Cardata.bin")) {
         GTEST_SKIP() << "this system shows no memory file of the process";
     }
-    MessageLog messages;
-    EXPECT_FALSE(LadeWagenliste(folder.Path(), messages).has_value());
-    EXPECT_EQ(messages.shown, std::vector<Message>{kCarListUnreadable});
+    StartUpDialogs dialogs;
+    EXPECT_FALSE(LoadCarList(folder.Path(), dialogs.view).has_value());
+    EXPECT_EQ(dialogs.messages.shown, std::vector<Message>{kCarListUnreadable});
 }
 #endif
 

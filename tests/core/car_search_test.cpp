@@ -71,14 +71,14 @@ const CarTableEntry kBeta{"Beta", kBetaKey};
 Texts Row(std::string name, std::string slot, std::string position, std::string dataSet,
           Levels levels, std::string datenStart, std::string carIndex, std::string junkman) {
     Texts row;
-    row[Column::Wagen] = std::move(name);
+    row[Column::Name] = std::move(name);
     row[Column::Slot] = std::move(slot);
     row[Column::Position] = std::move(position);
-    row[Column::Datensatz] = std::move(dataSet);
+    row[Column::DataSet] = std::move(dataSet);
     for (int category = 0; category < kCategoryCount; ++category) {
         row[LevelColumn(category)] = levels[category];
     }
-    row[Column::DatenStart] = std::move(datenStart);
+    row[Column::BlockStart] = std::move(datenStart);
     row[Column::CarIndex] = std::move(carIndex);
     row[Column::Junkman] = std::move(junkman);
     return row;

@@ -23,12 +23,12 @@ TEST_F(CarSelectionTest, DataSet87ShowsTheCar) {
     ASSERT_NO_FATAL_FAILURE(Show({{2, 87, {4, 4, 3, 3, 3, 4, 3}, 0}}));
     editor.ClickRow(0);
     EXPECT_TRUE(editor.messages.shown.empty());
-    EXPECT_TRUE(editor.frame2.enabled);
-    EXPECT_EQ(editor.frame2.text, "Wagen 2");
-    EXPECT_TRUE(editor.cmdSave.enabled);
-    EXPECT_EQ(editor.state.SelectedRowIndex, 1u);
+    EXPECT_TRUE(editor.session().frameEnabled);
+    EXPECT_EQ(editor.session().frameCaption, "Wagen 2");
+    EXPECT_TRUE(editor.session().saveEnabled);
+    EXPECT_EQ(editor.session().selectedRow, std::optional<std::size_t>{0});
     EXPECT_EQ(SelectedLevels(editor), (Selection{4, 4, 3, 3, 3, 4, 3}));
-    EXPECT_EQ(editor.Levels(Motor).entries.at(4), "Ultimate [max]");
+    EXPECT_EQ(editor.session().tuning[Engine].levels.at(4), "Ultimate [max]");
 }
 
 TEST_F(CarSelectionTest, DataSet88LocksTheCarAndKeepsTheBoxes) {
@@ -36,15 +36,15 @@ TEST_F(CarSelectionTest, DataSet88LocksTheCarAndKeepsTheBoxes) {
     editor.ClickRow(0);
     editor.ClickRow(1);
     EXPECT_EQ(editor.messages.shown, std::vector<Message>{test::expected::kDuplicateCar});
-    EXPECT_EQ(editor.frame2.text, "Wagen zur Zeit gesperrt!");
-    EXPECT_FALSE(editor.frame2.enabled);
-    EXPECT_FALSE(editor.cmdSave.enabled);
-    EXPECT_EQ(editor.state.SelectedRowIndex, 2u);
-    for (const test::FakeCheckBox& box : editor.boxes) {
-        EXPECT_TRUE(box.checked);
-        EXPECT_TRUE(box.enabled);
+    EXPECT_EQ(editor.session().frameCaption, "Wagen zur Zeit gesperrt!");
+    EXPECT_FALSE(editor.session().frameEnabled);
+    EXPECT_FALSE(editor.session().saveEnabled);
+    EXPECT_EQ(editor.session().selectedRow, std::optional<std::size_t>{1});
+    for (const CategoryTuning& tuning : editor.session().tuning) {
+        EXPECT_TRUE(tuning.junkman);
+        EXPECT_FALSE(tuning.junkmanLocked);
     }
-    EXPECT_EQ(editor.Levels(Motor).entries,
+    EXPECT_EQ(editor.session().tuning[Engine].levels,
               (std::vector<std::string>{"Serie", "Ultimate [max]"}));  // car 9's list
     EXPECT_EQ(SelectedLevels(editor), Selection{});
 }
@@ -53,45 +53,32 @@ TEST_F(CarSelectionTest, NormalRowAfterALockedOneUnlocksTheFrame) {
     ASSERT_NO_FATAL_FAILURE(Show({{2, 88, {}, 0}, {9, 1, {1, 1, 1, 1, 1, 1, 1}, 0}}));
     editor.ClickRow(0);
     editor.ClickRow(1);
-    EXPECT_TRUE(editor.frame2.enabled);
-    EXPECT_TRUE(editor.cmdSave.enabled);
-    EXPECT_EQ(editor.frame2.text, "Wagen 9");
+    EXPECT_TRUE(editor.session().frameEnabled);
+    EXPECT_TRUE(editor.session().saveEnabled);
+    EXPECT_EQ(editor.session().frameCaption, "Wagen 9");
     EXPECT_EQ(editor.messages.shown.size(), 1u);
 }
 
-// Everything a click could change.
+// Everything a click could change but the highlighted row, with the messages shown so far.
 struct Window {
-    std::vector<CarRow> rows;
-    std::optional<std::size_t> selectedRow;
-    std::string frameText;
-    bool frameEnabled;
-    bool saveEnabled;
-    std::array<std::vector<std::string>, kCategoryCount> entries;
-    Selection levels;
-    std::array<bool, kCategoryCount> checked;
-    std::array<bool, kCategoryCount> enabled;
+    EditingSession session;
     std::size_t messages;
-    std::size_t selectedRowIndex;
-
-    bool operator==(const Window&) const = default;
 };
 
-Window Look(const test::Editor& editor) {
-    Window window{};
-    window.rows = editor.list.rows;
-    window.selectedRow = editor.list.selected;
-    window.frameText = editor.frame2.text;
-    window.frameEnabled = editor.frame2.enabled;
-    window.saveEnabled = editor.cmdSave.enabled;
-    window.levels = SelectedLevels(editor);
-    for (int category = 0; category < kCategoryCount; ++category) {
-        window.entries[category] = editor.levels[category].entries;
-        window.checked[category] = editor.boxes[category].checked;
-        window.enabled[category] = editor.boxes[category].enabled;
-    }
-    window.messages = editor.messages.shown.size();
-    window.selectedRowIndex = editor.state.SelectedRowIndex;
+Window Look(const test::EditorDriver& editor) {
+    Window window{editor.session(), editor.messages.shown.size()};
+    window.session.selectedRow.reset();
     return window;
+}
+
+void ExpectUnchanged(const Window& before, const Window& after) {
+    EXPECT_EQ(after.session.rows, before.session.rows);
+    EXPECT_EQ(after.session.title, before.session.title);
+    EXPECT_EQ(after.session.frameCaption, before.session.frameCaption);
+    EXPECT_EQ(after.session.frameEnabled, before.session.frameEnabled);
+    EXPECT_EQ(after.session.saveEnabled, before.session.saveEnabled);
+    EXPECT_EQ(after.session.tuning, before.session.tuning);
+    EXPECT_EQ(after.messages, before.messages);
 }
 
 TEST_F(CarSelectionTest, PlaceholderRowAfterARefusedFileChangesNothing) {
@@ -101,27 +88,25 @@ TEST_F(CarSelectionTest, PlaceholderRowAfterARefusedFileChangesNothing) {
     editor.Open(folder / "fehlt", "fehlt");  // refused: no save game is loaded any more
     ASSERT_EQ(editor.messages.shown, std::vector<Message>{test::expected::kSaveGameMissing});
     const Window before = Look(editor);
-    ASSERT_EQ(editor.list.rows, std::vector<CarRow>{CarRow::Placeholder()});
+    ASSERT_EQ(editor.session().rows, std::vector<CarRow>{CarRow::Placeholder()});
     editor.ClickRow(0);
-    EXPECT_TRUE(Look(editor) == before);
-    EXPECT_EQ(editor.state.SelectedRowIndex, 1u);
+    ExpectUnchanged(before, Look(editor));
+    // Like any list, it highlights the row clicked.
+    EXPECT_EQ(editor.session().selectedRow, std::optional<std::size_t>{0});
 }
 
 TEST_F(CarSelectionTest, PlaceholderRowAtStartChangesNothing) {
     const Window before = Look(editor);
     editor.ClickRow(0);
-    EXPECT_TRUE(Look(editor) == before);
-    EXPECT_EQ(editor.state.SelectedRowIndex, 0u);
+    ExpectUnchanged(before, Look(editor));
 }
 
-TEST_F(CarSelectionTest, SelectedRowIndexFollowsEveryClickOnACar) {
+TEST_F(CarSelectionTest, TheSelectedRowFollowsEveryClickOnACar) {
     ASSERT_NO_FATAL_FAILURE(Show({{2, 1, {}, 0}, {3, 88, {}, 0}, {4, 2, {}, 0}}));
-    editor.ClickRow(2);
-    EXPECT_EQ(editor.state.SelectedRowIndex, 3u);
-    editor.ClickRow(1);
-    EXPECT_EQ(editor.state.SelectedRowIndex, 2u);
-    editor.ClickRow(0);
-    EXPECT_EQ(editor.state.SelectedRowIndex, 1u);
+    for (const std::size_t row : {2u, 1u, 0u}) {
+        editor.ClickRow(row);
+        EXPECT_EQ(editor.session().selectedRow, std::optional<std::size_t>{row});
+    }
 }
 
 }  // namespace

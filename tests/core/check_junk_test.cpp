@@ -51,7 +51,7 @@ TEST_P(CheckJunkTest, RefusesOnlyNitroAndTurboOnSerie) {
     ASSERT_NO_FATAL_FAILURE(Show({{c.carIndex, 1, test::FittingLevels(c.carIndex), fitted}}));
     editor.ClickRow(0);
     ASSERT_EQ(editor.messages.shown, std::vector<Message>{});
-    ASSERT_EQ(editor.Box(c.category).checked, c.via == Via::Level && c.boxChecked);
+    ASSERT_EQ(editor.session().tuning[c.category].junkman, c.via == Via::Level && c.boxChecked);
     if (c.via == Via::Box) {
         if (c.level) {
             editor.ChooseLevel(c.category, *c.level);
@@ -63,8 +63,8 @@ TEST_P(CheckJunkTest, RefusesOnlyNitroAndTurboOnSerie) {
     const std::vector<Message> expected =
         c.message ? std::vector<Message>{*c.message} : std::vector<Message>{};
     EXPECT_EQ(editor.messages.shown, expected);
-    EXPECT_EQ(editor.Box(c.category).checked, c.checkedAfterwards);
-    EXPECT_EQ(editor.Levels(c.category).selected, c.level);
+    EXPECT_EQ(editor.session().tuning[c.category].junkman, c.checkedAfterwards);
+    EXPECT_EQ(editor.session().tuning[c.category].level, c.level);
 }
 
 // Car 1 offers four Nitro and three Turbo levels; car 36 only "Serie"; car 50 four Nitro
@@ -85,11 +85,11 @@ INSTANTIATE_TEST_SUITE_P(
         JunkCase{"TurboBoxWhenSerieIsAllTheCarOffers", 50, Turbo, 0, true, Via::Box, std::nullopt,
                  true},
         JunkCase{"NitroBoxOnSerieOfCar50", 50, Nitro, 0, true, Via::Box, kJunkmanNitro, false},
-        JunkCase{"MotorBoxOnSerie", 1, Motor, 0, true, Via::Box, std::nullopt, true},
-        JunkCase{"GetriebeBoxOnSerie", 1, Getriebe, 0, true, Via::Box, std::nullopt, true},
-        JunkCase{"FahrwerkBoxOnSerie", 1, Fahrwerk, 0, true, Via::Box, std::nullopt, true},
-        JunkCase{"ReifenBoxOnSerie", 1, Reifen, 0, true, Via::Box, std::nullopt, true},
-        JunkCase{"BremsenBoxOnSerie", 1, Bremsen, 0, true, Via::Box, std::nullopt, true},
+        JunkCase{"MotorBoxOnSerie", 1, Engine, 0, true, Via::Box, std::nullopt, true},
+        JunkCase{"GetriebeBoxOnSerie", 1, Gearbox, 0, true, Via::Box, std::nullopt, true},
+        JunkCase{"FahrwerkBoxOnSerie", 1, Suspension, 0, true, Via::Box, std::nullopt, true},
+        JunkCase{"ReifenBoxOnSerie", 1, Tyres, 0, true, Via::Box, std::nullopt, true},
+        JunkCase{"BremsenBoxOnSerie", 1, Brakes, 0, true, Via::Box, std::nullopt, true},
         JunkCase{"SerieChosenWithoutNitroBox", 1, Nitro, 0, false, Via::Level, std::nullopt, false},
         JunkCase{"NitroBoxUncheckedOnSerie", 1, Nitro, 0, false, Via::Box, std::nullopt, false},
         JunkCase{"TurboBoxOfCarWithoutLists", 51, Turbo, std::nullopt, true, Via::Box, std::nullopt,
@@ -104,11 +104,11 @@ TEST_F(CheckJunkTestWithoutLevel, NitroBoxWithoutSelectedLevelIsKept) {
     editor.ClickRow(1);
     editor.ChooseCareerCars();
     editor.messages.shown.clear();
-    ASSERT_FALSE(editor.Levels(Nitro).entries.empty());
-    ASSERT_EQ(editor.Levels(Nitro).selected, std::nullopt);
+    ASSERT_FALSE(editor.session().tuning[Nitro].levels.empty());
+    ASSERT_EQ(editor.session().tuning[Nitro].level, std::nullopt);
     editor.SetBox(Nitro, true);
     EXPECT_EQ(editor.messages.shown, std::vector<Message>{});
-    EXPECT_TRUE(editor.Box(Nitro).checked);
+    EXPECT_TRUE(editor.session().tuning[Nitro].junkman);
 }
 
 }  // namespace

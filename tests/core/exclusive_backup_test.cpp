@@ -102,7 +102,7 @@ TEST(WriteChanges, BackupNameTakenMeanwhileStopsTheSaveAndKeepsThatFile) {
                                    .Levels(1, {1, 1, 1, 1, 1, 1, 1})
                                    .Bytes();
     test::WriteFile(save, original);
-    const TuningBlock changes{layout::DatenStart(1), {2, 2, 2, 2, 2, 2, 2}, 16};
+    const TuningBlock changes{layout::BlockOffset(1), {2, 2, 2, 2, 2, 2, 2}, 16};
 
     const WriteOutcome outcome =
         WriteChanges(NameTakenMeanwhile(), save, original, changes, ChecksumUpkeep::Keep);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/messages.h"
+#include "editor/texts.h"
 #include "format/categories.h"
 #include "format/save_layout.h"
 #include "format/save_writer.h"
@@ -47,12 +47,13 @@ protected:
     test::SmallDisk disk{folder.Path(), kDiskSize};
     const fs::path save = folder / "Spielstand";
     const std::vector<std::uint8_t> zeros = std::vector<std::uint8_t>(layout::kSaveSize, 0);
-    const TuningBlock bytes{layout::DatenStart(1), {1, 2, 3, 3, 2, 1, 1}, 127};
+    const TuningBlock bytes{layout::BlockOffset(1), {1, 2, 3, 3, 2, 1, 1}, 127};
 };
 
 TEST_F(FullDiskTest, BackupThatRunsOutOfSpaceIsRemovedAndNothingWritten) {
     LeaveFree(kBackupPages - 1);
-    const WriteOutcome outcome = WriteChanges(SystemDisk(), save, zeros, bytes, ChecksumUpkeep::Keep);
+    const WriteOutcome outcome =
+        WriteChanges(SystemDisk(), save, zeros, bytes, ChecksumUpkeep::Keep);
 
     EXPECT_EQ(outcome.status, WriteStatus::BackupFailed);
     EXPECT_EQ(outcome.backup, folder / "Spielstand.~1");
@@ -62,7 +63,8 @@ TEST_F(FullDiskTest, BackupThatRunsOutOfSpaceIsRemovedAndNothingWritten) {
 
 TEST_F(FullDiskTest, WriteThatRunsOutOfSpaceKeepsTheBackupWhole) {
     LeaveFree(kBackupPages);
-    const WriteOutcome outcome = WriteChanges(SystemDisk(), save, zeros, bytes, ChecksumUpkeep::Keep);
+    const WriteOutcome outcome =
+        WriteChanges(SystemDisk(), save, zeros, bytes, ChecksumUpkeep::Keep);
 
     ASSERT_EQ(outcome.status, WriteStatus::WriteFailed);
     EXPECT_EQ(outcome.backup, folder / "Spielstand.~1");
@@ -71,9 +73,9 @@ TEST_F(FullDiskTest, WriteThatRunsOutOfSpaceKeepsTheBackupWhole) {
     ASSERT_EQ(after.size(), layout::kSaveSize);
     std::vector<std::size_t> allowed;
     for (const CategoryFacts& category : kCategories) {
-        allowed.push_back(static_cast<std::size_t>(bytes.start + category.levelOffset - 1));
+        allowed.push_back(static_cast<std::size_t>(bytes.blockOffset + category.levelOffset));
     }
-    allowed.push_back(static_cast<std::size_t>(bytes.start + layout::kJunkmanOffset - 1));
+    allowed.push_back(static_cast<std::size_t>(bytes.blockOffset + layout::kJunkmanOffset));
     for (const std::size_t changed : test::DifferingOffsets(zeros, after)) {
         EXPECT_NE(std::find(allowed.begin(), allowed.end(), changed), allowed.end()) << changed;
     }

@@ -38,15 +38,16 @@ Flags AllBut(Category category) {
     return flags;
 }
 
-Flags Checked(const test::Editor& editor) {
+Flags Checked(const test::EditorDriver& editor) {
     Flags flags{};
-    std::ranges::transform(editor.boxes, flags.begin(), &test::FakeCheckBox::checked);
+    std::ranges::transform(editor.session().tuning, flags.begin(), &CategoryTuning::junkman);
     return flags;
 }
 
-Flags Enabled(const test::Editor& editor) {
+Flags Enabled(const test::EditorDriver& editor) {
     Flags flags{};
-    std::ranges::transform(editor.boxes, flags.begin(), &test::FakeCheckBox::enabled);
+    std::ranges::transform(editor.session().tuning, flags.begin(),
+                           [](const CategoryTuning& tuning) { return !tuning.junkmanLocked; });
     return flags;
 }
 
@@ -148,10 +149,10 @@ TEST_P(JunkmanByteTest, AddsTheWeightsOfThePartsFitted) {
 
 INSTANTIATE_TEST_SUITE_P(
     Parts, JunkmanByteTest,
-    ::testing::Values(WeightCase{kNone, 0}, WeightCase{kAll, 127}, WeightCase{Only(Motor), 16},
-                      WeightCase{Only(Getriebe), 8}, WeightCase{Only(Fahrwerk), 4},
-                      WeightCase{Only(Nitro), 64}, WeightCase{Only(Reifen), 1},
-                      WeightCase{Only(Bremsen), 2}, WeightCase{Only(Turbo), 32},
+    ::testing::Values(WeightCase{kNone, 0}, WeightCase{kAll, 127}, WeightCase{Only(Engine), 16},
+                      WeightCase{Only(Gearbox), 8}, WeightCase{Only(Suspension), 4},
+                      WeightCase{Only(Nitro), 64}, WeightCase{Only(Tyres), 1},
+                      WeightCase{Only(Brakes), 2}, WeightCase{Only(Turbo), 32},
                       WeightCase{{true, false, false, false, false, false, true}, 48}));
 
 TEST(JunkmanByte, EveryValidByteSurvivesDecodingAndEncoding) {

@@ -11,7 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/texts.h"
 #include "format/categories.h"
+#include "rules/car_rules.h"
 #include "rules/level_table.h"
 #include "support/listed_cars.h"
 #include "support/printers.h"
@@ -23,7 +25,7 @@ using enum LevelListKind;
 using test::SelectedLevels;
 using test::Selection;
 using Entries = std::vector<std::string>;
-using AllLists = std::array<Entries, kCategoryCount>;  // Motor first
+using AllLists = std::array<Entries, kCategoryCount>;  // engine first
 
 struct NamesCase {
     LevelListKind kind;
@@ -33,7 +35,7 @@ struct NamesCase {
 class LevelNamesTest : public ::testing::TestWithParam<NamesCase> {};
 
 TEST_P(LevelNamesTest, NamesTheLevelsOfEachListFromSerieOn) {
-    const std::span<const std::string_view> names = LevelNames(GetParam().kind);
+    const std::span<const std::string_view> names = captions::LevelNames(GetParam().kind);
     EXPECT_EQ(std::vector<std::string_view>(names.begin(), names.end()), GetParam().names);
 }
 
@@ -43,55 +45,47 @@ INSTANTIATE_TEST_SUITE_P(
                       NamesCase{L3, {"Serie", "Super Pro", "Ultimate"}},
                       NamesCase{L4, {"Serie", "Pro", "Super Pro", "Ultimate"}},
                       NamesCase{L5, {"Serie", "Race", "Pro", "Super Pro", "Ultimate"}}),
-    [](const auto& info) { return "L" + std::to_string(static_cast<int>(info.param.kind)); });
+    [](const auto& info) { return std::to_string(static_cast<int>(info.param.kind)) + "Levels"; });
 
-struct GroupCase {
-    long long carIndex;  // one car of the group
-    std::optional<GroupLists> lists;
-};
+// Each level group's lists, engine first, written out here on their own.
+constexpr std::array<GroupLists, 6> kGroups = {{
+    {L4, L4, L3, L4, L3, L4, L3},
+    {L5, L5, L4, L4, L4, L5, L4},
+    {L3, L3, L2, L4, L3, L3, L2},
+    {L2, L2, L2, L4, L2, L2, L2},
+    {L1, L1, L1, L4, L1, L1, L1},
+    {L1, L1, L1, L1, L1, L1, L1},
+}};
 
-class LevelGroupListsTest : public ::testing::TestWithParam<GroupCase> {};
-
-TEST_P(LevelGroupListsTest, GivesTheListsOfTheCarsGroup) {
-    EXPECT_EQ(LevelGroupLists(GetParam().carIndex), GetParam().lists);
+TEST(LevelGroupLists, GivesEachGroupsLists) {
+    for (int group = 1; group <= 6; ++group) {
+        EXPECT_EQ(LevelGroupLists(group), kGroups[group - 1]) << "group " << group;
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(Groups, LevelGroupListsTest,
-                         ::testing::Values(GroupCase{0, std::nullopt},
-                                           GroupCase{1, GroupLists{L4, L4, L3, L4, L3, L4, L3}},
-                                           GroupCase{2, GroupLists{L5, L5, L4, L4, L4, L5, L4}},
-                                           GroupCase{6, GroupLists{L3, L3, L2, L4, L3, L3, L2}},
-                                           GroupCase{9, GroupLists{L2, L2, L2, L4, L2, L2, L2}},
-                                           GroupCase{35, GroupLists{L1, L1, L1, L4, L1, L1, L1}},
-                                           GroupCase{36, GroupLists{L1, L1, L1, L1, L1, L1, L1}},
-                                           GroupCase{51, std::nullopt}),
-                         [](const auto& info) {
-                             return "Car" + std::to_string(info.param.carIndex);
-                         });
 
 constexpr int kGameCars = 50;
 constexpr std::size_t kRowOfCar2 = 1;  // the car with the longest lists
 
-AllLists ListsShown(const test::Editor& editor) {
+AllLists ListsShown(const test::EditorDriver& editor) {
     AllLists lists;
     for (int category = 0; category < kCategoryCount; ++category) {
-        lists[category] = editor.levels[category].entries;
+        lists[category] = editor.session().tuning[category].levels;
     }
     return lists;
 }
 
-// The lists of the car's group as the rules give them, the last entry marked.
-AllLists ListsOfTheRules(int carIndex) {
+// What the player reads in each list of a car of the group, the highest level marked.
+AllLists ListsOfGroup(int group) {
+    const std::array<Entries, 5> names = {{
+        {"Serie [max]"},
+        {"Serie", "Ultimate [max]"},
+        {"Serie", "Super Pro", "Ultimate [max]"},
+        {"Serie", "Pro", "Super Pro", "Ultimate [max]"},
+        {"Serie", "Race", "Pro", "Super Pro", "Ultimate [max]"},
+    }};
     AllLists lists;
-    const std::optional<GroupLists> kinds = LevelGroupLists(carIndex);
-    if (!kinds) {
-        return lists;
-    }
     for (int category = 0; category < kCategoryCount; ++category) {
-        for (const std::string_view name : LevelNames((*kinds)[category])) {
-            lists[category].emplace_back(name);
-        }
-        lists[category].back() += kMaxMarker;
+        lists[category] = names[static_cast<std::size_t>(kGroups[group - 1][category]) - 1];
     }
     return lists;
 }
@@ -117,12 +111,8 @@ TEST_F(EveryCarTest, ClickShowsOnlyTheListsOfTheCarsGroup) {
         editor.ClickRow(kRowOfCar2);
         editor.ClickRow(static_cast<std::size_t>(carIndex - 1));
         const AllLists shown = ListsShown(editor);
-        EXPECT_EQ(shown, ListsOfTheRules(carIndex));
-        for (const Entries& entries : shown) {
-            ASSERT_FALSE(entries.empty());
-            EXPECT_TRUE(entries.front().starts_with("Serie")) << entries.front();
-            EXPECT_TRUE(entries.back().ends_with(kMaxMarker)) << entries.back();
-        }
+        // Each car's group is pinned where the rules are tested.
+        EXPECT_EQ(shown, ListsOfGroup(RulesOfCar(carIndex).value().levelGroup));
     }
 }
 
@@ -156,10 +146,10 @@ TEST_F(LevelListsTest, SameStoredLevelNamesDifferentLevelsForDifferentCars) {
     ASSERT_NO_FATAL_FAILURE(
         Show({{1, 1, {0, 0, 1, 0, 0, 0, 0}, 0}, {2, 2, {0, 0, 1, 0, 0, 0, 0}, 0}}));
     editor.ClickRow(0);
-    EXPECT_EQ(editor.Levels(Fahrwerk).entries.at(editor.Levels(Fahrwerk).selected.value()),
-              "Super Pro");
+    const CategoryTuning& suspension = editor.session().tuning[Suspension];
+    EXPECT_EQ(suspension.levels.at(suspension.level.value()), "Super Pro");
     editor.ClickRow(1);
-    EXPECT_EQ(editor.Levels(Fahrwerk).entries.at(editor.Levels(Fahrwerk).selected.value()), "Pro");
+    EXPECT_EQ(suspension.levels.at(suspension.level.value()), "Pro");
 }
 
 }  // namespace

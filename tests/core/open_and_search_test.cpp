@@ -53,42 +53,42 @@ protected:
     // A save game loaded and a car clicked, so that there is something to lose.
     void OpenAndClick() {
         editor.Open(Write("Erster", TwoCars()), "Erster");
-        ASSERT_EQ(editor.list.rows.size(), 1u);
+        ASSERT_EQ(editor.session().rows.size(), 1u);
         editor.ClickRow(0);
-        ASSERT_TRUE(editor.cmdSave.enabled);
+        ASSERT_TRUE(editor.session().saveEnabled);
     }
 
     const test::TempFolder folder;
-    test::Editor editor{Cars()};
+    test::EditorDriver editor{Cars()};
 };
 
 TEST_F(OpenTest, ListsTheCarsAndShowsTheFileInTheTitle) {
     const fs::path path = Write("Spiel01", TwoCars());
     editor.Open(path, "Spiel01");
-    EXPECT_EQ(editor.title.text, "NFSMW Kolbenhub " + std::string(kVersion) + " [Spiel01]");
-    ASSERT_EQ(editor.list.rows.size(), 1u);
-    EXPECT_EQ(editor.list.Texts(0),
+    EXPECT_EQ(editor.session().title, "NFSMW Kolbenhub " + std::string(kVersion) + " [Spiel01]");
+    ASSERT_EQ(editor.session().rows.size(), 1u);
+    EXPECT_EQ(editor.Texts(0),
               (std::array<std::string, kColumnCount>{"Alpha", "001", "01000", "1", "1", "2", "1",
                                                      "1", "2", "3", "1", "27894", "1", "5"}));
-    EXPECT_FALSE(editor.list.selected.has_value());
-    EXPECT_TRUE(editor.frame2.enabled);
-    EXPECT_FALSE(editor.cmdSave.enabled);
+    EXPECT_FALSE(editor.session().selectedRow.has_value());
+    EXPECT_TRUE(editor.session().frameEnabled);
+    EXPECT_FALSE(editor.session().saveEnabled);
     EXPECT_TRUE(editor.messages.shown.empty());
-    EXPECT_EQ(editor.state.SaveBuffer, TwoCars().Bytes());
-    EXPECT_EQ(editor.state.SavePath, path);
+    EXPECT_EQ(editor.session().loaded, TwoCars().Bytes());
+    EXPECT_EQ(editor.session().path, path);
     EXPECT_EQ(editor.dialog.remembered, std::vector<fs::path>{path});
 }
 
 // The command line and a dropped file take the dialog's steps from the chosen file on.
 TEST_F(OpenTest, AFileFromOutsideOpensAsIfChosenInTheDialog) {
     const fs::path path = Write("Spiel01", TwoCars());
-    editor.handlers.opener.OpenFile(ChosenFile{path, "Spiel01"});
+    editor.OpenFromOutside(path, "Spiel01");
     EXPECT_EQ(editor.dialog.shown, 0);
-    EXPECT_EQ(editor.title.text, "NFSMW Kolbenhub " + std::string(kVersion) + " [Spiel01]");
-    ASSERT_EQ(editor.list.rows.size(), 1u);
-    EXPECT_EQ(editor.list.Cell(0, Column::Wagen), "Alpha");
-    EXPECT_EQ(editor.state.SaveBuffer, TwoCars().Bytes());
-    EXPECT_EQ(editor.state.SavePath, path);
+    EXPECT_EQ(editor.session().title, "NFSMW Kolbenhub " + std::string(kVersion) + " [Spiel01]");
+    ASSERT_EQ(editor.session().rows.size(), 1u);
+    EXPECT_EQ(editor.Cell(0, Column::Name), "Alpha");
+    EXPECT_EQ(editor.session().loaded, TwoCars().Bytes());
+    EXPECT_EQ(editor.session().path, path);
     EXPECT_EQ(editor.dialog.remembered, std::vector<fs::path>{path});
 }
 
@@ -99,20 +99,20 @@ TEST_F(OpenTest, AnyFileOfTheRightSizeOpens) {
         save.Byte(position, 0xFF);
     }
     editor.Open(Write("Fremd", save), "Fremd");
-    EXPECT_EQ(editor.title.text, TitleWith("Fremd"));
-    EXPECT_TRUE(editor.list.rows.empty());
-    EXPECT_FALSE(editor.frame2.enabled);
+    EXPECT_EQ(editor.session().title, captions::Title("Fremd"));
+    EXPECT_TRUE(editor.session().rows.empty());
+    EXPECT_FALSE(editor.session().frameEnabled);
     EXPECT_TRUE(editor.messages.shown.empty());
-    EXPECT_EQ(editor.state.SaveBuffer, save.Bytes());
+    EXPECT_EQ(editor.session().loaded, save.Bytes());
 }
 
 TEST_F(OpenTest, ReadOnlyFileOpens) {
     const fs::path path = Write("Geschuetzt", TwoCars());
     test::MakeReadOnly(path);
     editor.Open(path, "Geschuetzt");
-    EXPECT_EQ(editor.list.rows.size(), 1u);
+    EXPECT_EQ(editor.session().rows.size(), 1u);
     EXPECT_TRUE(editor.messages.shown.empty());
-    EXPECT_EQ(editor.state.SaveBuffer, TwoCars().Bytes());
+    EXPECT_EQ(editor.session().loaded, TwoCars().Bytes());
 }
 
 struct FailedOpenCase {
@@ -132,11 +132,12 @@ TEST_P(FailedOpenTest, LeavesNoSaveGameLoaded) {
     const std::vector<Message> expected =
         c.message ? std::vector<Message>{*c.message} : std::vector<Message>{};
     EXPECT_EQ(editor.messages.shown, expected);
-    EXPECT_EQ(editor.title.text, TitleWith(c.titleKeepsTheFile ? "Kaputt" : kNoSaveGameLoaded));
-    EXPECT_EQ(editor.list.rows, Placeholder());
-    EXPECT_FALSE(editor.cmdSave.enabled);
-    EXPECT_TRUE(editor.state.SaveBuffer.empty());
-    EXPECT_EQ(editor.state.SavePath, path);
+    EXPECT_EQ(editor.session().title,
+              captions::Title(c.titleKeepsTheFile ? "Kaputt" : captions::kNoSaveGameLoaded));
+    EXPECT_EQ(editor.session().rows, Placeholder());
+    EXPECT_FALSE(editor.session().saveEnabled);
+    EXPECT_TRUE(editor.session().loaded.empty());
+    EXPECT_EQ(editor.session().path, path);
     // The dialog keeps starting where the last save game that opened lies.
     EXPECT_EQ(editor.dialog.remembered, std::vector<fs::path>{folder / "Erster"});
 }
@@ -185,25 +186,24 @@ TEST_F(OpenTest, UnreadableFileLeavesNoSaveGameLoadedWithoutMessage) {
     }
     editor.Open(path, "Gesperrt");
     EXPECT_TRUE(editor.messages.shown.empty());
-    EXPECT_EQ(editor.title.text, TitleWith(kNoSaveGameLoaded));
-    EXPECT_EQ(editor.list.rows, Placeholder());
-    EXPECT_FALSE(editor.cmdSave.enabled);
-    EXPECT_TRUE(editor.state.SaveBuffer.empty());
+    EXPECT_EQ(editor.session().title, captions::Title(captions::kNoSaveGameLoaded));
+    EXPECT_EQ(editor.session().rows, Placeholder());
+    EXPECT_FALSE(editor.session().saveEnabled);
+    EXPECT_TRUE(editor.session().loaded.empty());
 }
 
 TEST_F(OpenTest, CancellingTheDialogChangesNothing) {
     OpenAndClick();
-    const FormState state = editor.state;
-    const std::vector<CarRow> rows = editor.list.rows;
-    const std::string title = editor.title.text;
+    const EditingSession before = editor.session();
     editor.CancelOpen();
     EXPECT_EQ(editor.dialog.shown, 2);
-    EXPECT_EQ(editor.state.SavePath, state.SavePath);
-    EXPECT_EQ(editor.state.SaveBuffer, state.SaveBuffer);
-    EXPECT_EQ(editor.state.SelectedRowIndex, state.SelectedRowIndex);
-    EXPECT_EQ(editor.list.rows, rows);
-    EXPECT_EQ(editor.title.text, title);
-    EXPECT_TRUE(editor.cmdSave.enabled);
+    EXPECT_EQ(editor.session().path, before.path);
+    EXPECT_EQ(editor.session().loaded, before.loaded);
+    EXPECT_EQ(editor.session().selectedRow, before.selectedRow);
+    EXPECT_EQ(editor.session().rows, before.rows);
+    EXPECT_EQ(editor.session().title, before.title);
+    EXPECT_EQ(editor.session().tuning, before.tuning);
+    EXPECT_TRUE(editor.session().saveEnabled);
     EXPECT_TRUE(editor.messages.shown.empty());
     EXPECT_EQ(editor.dialog.remembered.size(), 1u);
 }
@@ -211,27 +211,27 @@ TEST_F(OpenTest, CancellingTheDialogChangesNothing) {
 TEST_F(OpenTest, SecondSaveGameLeavesTheSaveButtonDisabled) {
     OpenAndClick();
     editor.Open(Write("Zweiter", TwoCars()), "Zweiter");
-    EXPECT_EQ(editor.title.text, TitleWith("Zweiter"));
-    EXPECT_EQ(editor.list.rows.size(), 1u);
-    EXPECT_FALSE(editor.cmdSave.enabled);
-    EXPECT_FALSE(editor.list.selected.has_value());
+    EXPECT_EQ(editor.session().title, captions::Title("Zweiter"));
+    EXPECT_EQ(editor.session().rows.size(), 1u);
+    EXPECT_FALSE(editor.session().saveEnabled);
+    EXPECT_FALSE(editor.session().selectedRow.has_value());
 }
 
 TEST_F(OpenTest, FilterOptionsRepeatTheSearchOverTheSameSaveGame) {
     OpenAndClick();
     editor.ChooseMyCars();
-    ASSERT_EQ(editor.list.rows.size(), 1u);
-    EXPECT_EQ(editor.list.Cell(0, Column::Wagen), "Beta");
-    EXPECT_EQ(editor.list.Cell(0, Column::Position), "02000");
-    EXPECT_EQ(editor.list.Cell(0, Column::Slot), "001");
-    EXPECT_FALSE(editor.cmdSave.enabled);
-    EXPECT_TRUE(editor.frame2.enabled);
-    EXPECT_FALSE(editor.list.selected.has_value());
+    ASSERT_EQ(editor.session().rows.size(), 1u);
+    EXPECT_EQ(editor.Cell(0, Column::Name), "Beta");
+    EXPECT_EQ(editor.Cell(0, Column::Position), "02000");
+    EXPECT_EQ(editor.Cell(0, Column::Slot), "001");
+    EXPECT_FALSE(editor.session().saveEnabled);
+    EXPECT_TRUE(editor.session().frameEnabled);
+    EXPECT_FALSE(editor.session().selectedRow.has_value());
     editor.ChooseCareerCars();
-    ASSERT_EQ(editor.list.rows.size(), 1u);
-    EXPECT_EQ(editor.list.Cell(0, Column::Wagen), "Alpha");
-    EXPECT_EQ(editor.state.SaveBuffer, TwoCars().Bytes());
-    EXPECT_EQ(editor.title.text, TitleWith("Erster"));
+    ASSERT_EQ(editor.session().rows.size(), 1u);
+    EXPECT_EQ(editor.Cell(0, Column::Name), "Alpha");
+    EXPECT_EQ(editor.session().loaded, TwoCars().Bytes());
+    EXPECT_EQ(editor.session().title, captions::Title("Erster"));
     EXPECT_EQ(editor.dialog.shown, 1);
     EXPECT_TRUE(editor.messages.shown.empty());
 }
@@ -240,40 +240,40 @@ TEST_F(OpenTest, FilterWithoutRecordsDisablesTheTuningFrame) {
     editor.Open(
         Write("NurKarriere", SaveBuilder().Record(1000, kAlphaKey, layout::kFilterCareerCars, 1)),
         "NurKarriere");
-    ASSERT_TRUE(editor.frame2.enabled);
+    ASSERT_TRUE(editor.session().frameEnabled);
     editor.ChooseMyCars();
-    EXPECT_TRUE(editor.list.rows.empty());
-    EXPECT_FALSE(editor.frame2.enabled);
+    EXPECT_TRUE(editor.session().rows.empty());
+    EXPECT_FALSE(editor.session().frameEnabled);
 }
 
 TEST_F(OpenTest, FilterOptionWithoutSaveGameEmptiesTheList) {
-    ASSERT_EQ(editor.list.rows, Placeholder());
+    ASSERT_EQ(editor.session().rows, Placeholder());
     editor.ChooseMyCars();
-    EXPECT_TRUE(editor.list.rows.empty());
-    EXPECT_FALSE(editor.frame2.enabled);
+    EXPECT_TRUE(editor.session().rows.empty());
+    EXPECT_FALSE(editor.session().frameEnabled);
     EXPECT_TRUE(editor.messages.shown.empty());
-    EXPECT_EQ(editor.title.text, TitleWith(kNoSaveGameLoaded));
+    EXPECT_EQ(editor.session().title, captions::Title(captions::kNoSaveGameLoaded));
 }
 
 TEST_F(OpenTest, FilterOptionAfterARefusedFileListsNoCars) {
     OpenAndClick();
     editor.Open(folder / "Fehlt", "Fehlt");
     editor.ChooseCareerCars();
-    EXPECT_TRUE(editor.list.rows.empty());
-    EXPECT_FALSE(editor.frame2.enabled);
+    EXPECT_TRUE(editor.session().rows.empty());
+    EXPECT_FALSE(editor.session().frameEnabled);
 }
 
 TEST_F(OpenTest, SearchFailureByFilterOptionLeavesNoSaveGameLoaded) {
     const fs::path path = Write("Ende", TwoCars().Pattern(63582, kAlphaKey, layout::kFilterMyCars));
     editor.Open(path, "Ende");
-    ASSERT_EQ(editor.list.rows.size(), 1u);
+    ASSERT_EQ(editor.session().rows.size(), 1u);
     editor.ChooseMyCars();
     EXPECT_TRUE(editor.messages.shown.empty());
-    EXPECT_EQ(editor.title.text, TitleWith(kNoSaveGameLoaded));
-    EXPECT_EQ(editor.list.rows, Placeholder());
-    EXPECT_FALSE(editor.cmdSave.enabled);
-    EXPECT_TRUE(editor.state.SaveBuffer.empty());
-    EXPECT_EQ(editor.state.SavePath, path);
+    EXPECT_EQ(editor.session().title, captions::Title(captions::kNoSaveGameLoaded));
+    EXPECT_EQ(editor.session().rows, Placeholder());
+    EXPECT_FALSE(editor.session().saveEnabled);
+    EXPECT_TRUE(editor.session().loaded.empty());
+    EXPECT_EQ(editor.session().path, path);
 }
 
 }  // namespace

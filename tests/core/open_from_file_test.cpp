@@ -1,11 +1,13 @@
 // Opening a save game from its file lists exactly what searching the same bytes in memory
-// lists: the fuzzer searches in memory only, so this keeps the way through the file covered.
+// finds: the fuzzer searches in memory only, so this keeps the way through the file covered.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 
+#include "format/car_search.h"
+#include "format/save_layout.h"
 #include "support/editor.h"
 #include "support/file_bytes.h"
 #include "support/printers.h"
@@ -17,7 +19,7 @@ namespace {
 
 constexpr std::uint32_t kSeeds = 16;
 
-void ChooseFilter(test::Editor& editor, std::uint8_t filter) {
+void ChooseFilter(test::EditorDriver& editor, std::uint8_t filter) {
     if (filter == layout::kFilterMyCars) {
         editor.ChooseMyCars();
     } else {
@@ -33,29 +35,32 @@ TEST(OpenFromFile, ListsWhatTheSearchInMemoryLists) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const test::RandomSearchCase c = test::MakeRandomSearchCase(seed);
         const CarTable cars(c.cars);
-        test::Editor inMemory{cars};
-        ChooseFilter(inMemory, c.filter);
-        const bool listed = inMemory.Load(c.save);
+        const std::optional<std::vector<CarRecord>> found = FindCarRecords(cars, c.save, c.filter);
 
         const std::string name = "Spielstand" + std::to_string(seed);
         test::WriteFile(folder / name, c.save);
-        test::Editor fromFile{cars};
+        test::EditorDriver fromFile{cars};
         ChooseFilter(fromFile, c.filter);
         fromFile.Open(folder / name, name);
 
+        const EditingSession& session = fromFile.session();
         EXPECT_TRUE(fromFile.messages.shown.empty());
-        if (listed) {
-            EXPECT_EQ(fromFile.list.rows, inMemory.list.rows);
-            EXPECT_EQ(fromFile.state.SaveBuffer, c.save);
-            EXPECT_EQ(fromFile.title.text, TitleWith(name));
+        if (found) {
+            std::vector<std::optional<CarRecord>> listed;
+            for (const CarRow& row : session.rows) {
+                listed.push_back(row.record);
+            }
+            EXPECT_EQ(listed, std::vector<std::optional<CarRecord>>(found->begin(), found->end()));
+            EXPECT_EQ(session.loaded, c.save);
+            EXPECT_EQ(session.title, captions::Title(name));
         } else {
             // Records that do not fit in the save game: nothing stays loaded.
-            EXPECT_EQ(fromFile.list.rows, std::vector<CarRow>{CarRow::Placeholder()});
-            EXPECT_TRUE(fromFile.state.SaveBuffer.empty());
-            EXPECT_EQ(fromFile.title.text, TitleWith(kNoSaveGameLoaded));
+            EXPECT_EQ(session.rows, std::vector<CarRow>{CarRow::Placeholder()});
+            EXPECT_TRUE(session.loaded.empty());
+            EXPECT_EQ(session.title, captions::Title(captions::kNoSaveGameLoaded));
         }
-        failed += listed ? 0 : 1;
-        withRows += listed && !inMemory.list.rows.empty() ? 1 : 0;
+        failed += found ? 0 : 1;
+        withRows += found && !found->empty() ? 1 : 0;
     }
     // So that a change to the generator cannot quietly leave one of the outcomes untried.
     EXPECT_GE(failed, 1);

@@ -82,41 +82,40 @@ INSTANTIATE_TEST_SUITE_P(
 class SaveChangesTest : public test::SaveGameOnDisk {
 protected:
     std::size_t JunkmanOffset(int dataSet) const {
-        return static_cast<std::size_t>(layout::DatenStart(dataSet) + layout::kJunkmanOffset - 1);
+        return static_cast<std::size_t>(layout::BlockOffset(dataSet) + layout::kJunkmanOffset);
     }
     std::size_t LevelOffset(int dataSet, Category category) const {
-        return static_cast<std::size_t>(layout::DatenStart(dataSet) +
-                                        kCategories[category].levelOffset - 1);
+        return static_cast<std::size_t>(layout::BlockOffset(dataSet) +
+                                        kCategories[category].levelOffset);
     }
 };
 
 TEST_F(SaveChangesTest, ReloadsAndSelectsTheSavedRowAgain) {
     ASSERT_NO_FATAL_FAILURE(OpenAndClick(1));
-    editor.ChooseLevel(Motor, 4);
+    editor.ChooseLevel(Engine, 4);
     editor.Save();
-    ASSERT_EQ(editor.list.rows.size(), 2u);
-    EXPECT_EQ(editor.list.selected, std::optional<std::size_t>{1});
-    EXPECT_EQ(editor.list.Cell(1, LevelColumn(Motor)), "4");
-    EXPECT_EQ(editor.state.SaveBuffer, ReadFile(path));
-    EXPECT_EQ(editor.state.SelectedRowIndex, 2u);
-    EXPECT_FALSE(editor.cmdSave.enabled);
-    EXPECT_EQ(editor.Levels(Motor).selected, std::optional<std::size_t>{4});
-    EXPECT_EQ(editor.frame2.text, "Wagen 3");
-    EXPECT_EQ(editor.title.text, TitleWith("Spiel01"));
+    ASSERT_EQ(editor.session().rows.size(), 2u);
+    EXPECT_EQ(editor.session().selectedRow, std::optional<std::size_t>{1});
+    EXPECT_EQ(editor.Cell(1, LevelColumn(Engine)), "4");
+    EXPECT_EQ(editor.session().loaded, ReadFile(path));
+    EXPECT_FALSE(editor.session().saveEnabled);
+    EXPECT_EQ(editor.session().tuning[Engine].level, std::optional<std::size_t>{4});
+    EXPECT_EQ(editor.session().frameCaption, "Wagen 3");
+    EXPECT_EQ(editor.session().title, captions::Title("Spiel01"));
 }
 
 TEST_F(SaveChangesTest, TwoSavesMakeTwoBackups) {
     ASSERT_NO_FATAL_FAILURE(OpenAndClick());
-    editor.ChooseLevel(Motor, 2);
+    editor.ChooseLevel(Engine, 2);
     editor.Save();
     const SaveBytes afterFirst = ReadFile(path);
     editor.ClickRow(0);
-    editor.ChooseLevel(Motor, 3);
+    editor.ChooseLevel(Engine, 3);
     editor.Save();
     EXPECT_EQ(ReadFile(Backup(1)), original);
     EXPECT_EQ(ReadFile(Backup(2)), afterFirst);
     EXPECT_FALSE(std::filesystem::exists(Backup(3)));
-    EXPECT_EQ(ReadFile(path)[kDataSet1Levels[Motor]], 3);
+    EXPECT_EQ(ReadFile(path)[kDataSet1Levels[Engine]], 3);
     EXPECT_EQ(editor.messages.shown, (std::vector<Message>{test::expected::Saved(Backup(1)),
                                                            test::expected::Saved(Backup(2))}));
 }
@@ -127,7 +126,7 @@ TEST_F(SaveChangesTest, CarOutsideEveryGroupKeepsItsStoredLevels) {
                                  .Levels(5, {9, 8, 7, 6, 5, 4, 3})
                                  .Junkman(5, 5);
     ASSERT_NO_FATAL_FAILURE(OpenAndClick(save, 0));
-    editor.SetBox(Reifen, false);
+    editor.SetBox(Tyres, false);
     editor.Save();
     SaveBytes expected = original;
     expected[JunkmanOffset(5)] = 4;
@@ -153,7 +152,7 @@ TEST_F(SaveChangesTest, InvalidStoredValuesAreWrittenAsShown) {
     ASSERT_NO_FATAL_FAILURE(OpenAndClick(save, 0));
     editor.Save();
     const SaveBytes file = ReadFile(path);
-    EXPECT_EQ(file[LevelOffset(4, Motor)], 4);
+    EXPECT_EQ(file[LevelOffset(4, Engine)], 4);
     EXPECT_EQ(file[JunkmanOffset(4)], 0);
 }
 

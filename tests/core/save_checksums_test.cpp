@@ -83,8 +83,8 @@ class SaveChecksumsTest : public test::SaveGameOnDisk {
 protected:
     void OpenWithChecksumsAndChange() {
         ASSERT_NO_FATAL_FAILURE(OpenAndClick(TwoCars().WithChecksums(), 0));
-        editor.ChooseLevel(Motor, 4);
-        editor.SetBox(Bremsen, true);
+        editor.ChooseLevel(Engine, 4);
+        editor.SetBox(Brakes, true);
     }
 
     // Every byte in which the save game differs from its backup is one of the eight bytes or
@@ -122,7 +122,7 @@ TEST_F(SaveChecksumsTest, SaveCorrectsChecksumsThatHeldAtLoading) {
 TEST_F(SaveChecksumsTest, SaveGameChangedElsewhereGetsOnlyTheEightBytesAndTheReminder) {
     const test::SaveBuilder changedByHand = TwoCars().WithChecksums().Byte(5000, 0x42);
     ASSERT_NO_FATAL_FAILURE(OpenAndClick(changedByHand, 0));
-    editor.ChooseLevel(Motor, 4);
+    editor.ChooseLevel(Engine, 4);
     editor.Save();
 
     EXPECT_EQ(editor.messages.shown, std::vector<Message>{test::expected::Saved(Backup(1))});
@@ -147,7 +147,7 @@ TEST_P(ChecksumWriteFaultTest, IsAFailedWriteThatNamesTheCompleteBackup) {
     EXPECT_EQ(editor.messages.shown, std::vector<Message>{test::expected::WriteFailed(Backup(1))});
     EXPECT_EQ(ReadFile(Backup(1)), original);
     ExpectOnlyTheEightBytesAndChecksumsChanged();
-    EXPECT_FALSE(editor.cmdSave.enabled);
+    EXPECT_FALSE(editor.session().saveEnabled);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, ChecksumWriteFaultTest,

@@ -29,7 +29,7 @@ protected:
     SaveDiskCallsTest() { test::WriteFile(save, original); }
 
     WriteOutcome Save() {
-        const TuningBlock changes{layout::DatenStart(1), {2, 2, 2, 2, 2, 2, 2}, 16};
+        const TuningBlock changes{layout::BlockOffset(1), {2, 2, 2, 2, 2, 2, 2}, 16};
         return WriteChanges(disk, save, original, changes, ChecksumUpkeep::Keep);
     }
 

@@ -25,7 +25,7 @@ class SaveFaultTest : public test::SaveGameOnDisk {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(OpenAndClick());
-        editor.ChooseLevel(Motor, 4);
+        editor.ChooseLevel(Engine, 4);
     }
 
     std::size_t FilesInFolder() const {
@@ -40,7 +40,7 @@ TEST_F(SaveFaultTest, SaveGameRemovedMeanwhile) {
     EXPECT_EQ(editor.messages.shown, std::vector<Message>{test::expected::kSaveTargetMissing});
     EXPECT_FALSE(fs::exists(path));
     EXPECT_EQ(FilesInFolder(), 0u);
-    EXPECT_FALSE(editor.cmdSave.enabled);
+    EXPECT_FALSE(editor.session().saveEnabled);
 }
 
 TEST_F(SaveFaultTest, SaveGameReplacedByAFileOfAnotherLength) {
@@ -71,7 +71,7 @@ TEST_F(SaveFaultTest, SaveGameThatRefusesWritingKeepsItsBackup) {
     EXPECT_EQ(editor.messages.shown, std::vector<Message>{test::expected::WriteFailed(Backup(1))});
     EXPECT_EQ(ReadFile(path), original);
     EXPECT_EQ(ReadFile(Backup(1)), original);
-    EXPECT_FALSE(editor.cmdSave.enabled);
+    EXPECT_FALSE(editor.session().saveEnabled);
 }
 
 struct ChangedCase {
@@ -96,13 +96,13 @@ TEST_P(ChangedSinceLoadingTest, WritesNothingAndLoadsTheSaveGameAgain) {
               std::vector<Message>{test::expected::kSaveTargetChangedSinceLoading});
     EXPECT_EQ(ReadFile(path), changed);
     EXPECT_EQ(FilesInFolder(), 1u);
-    EXPECT_EQ(editor.state.SaveBuffer, changed);
-    ASSERT_EQ(editor.list.rows.size(), 2u);
-    EXPECT_EQ(editor.list.Cell(0, Column::Datensatz), GetParam().dataSet);
-    EXPECT_EQ(editor.list.Cell(0, LevelColumn(Motor)), GetParam().motor);
-    EXPECT_FALSE(editor.list.selected.has_value());
-    EXPECT_FALSE(editor.cmdSave.enabled);
-    EXPECT_EQ(editor.title.text, TitleWith("Spiel01"));
+    EXPECT_EQ(editor.session().loaded, changed);
+    ASSERT_EQ(editor.session().rows.size(), 2u);
+    EXPECT_EQ(editor.Cell(0, Column::DataSet), GetParam().dataSet);
+    EXPECT_EQ(editor.Cell(0, LevelColumn(Engine)), GetParam().motor);
+    EXPECT_FALSE(editor.session().selectedRow.has_value());
+    EXPECT_FALSE(editor.session().saveEnabled);
+    EXPECT_EQ(editor.session().title, captions::Title("Spiel01"));
 }
 
 constexpr std::size_t kDataSetOfFirstCar = 1000 + layout::kDataSetDistance - 1;  // file offset
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChangedCase{"LastByte", [](SaveBytes& save) { save.back() = 0x01; }, "1", "1"},
         ChangedCase{"LevelOfTheSelectedCar",
                     [](SaveBytes& save) {
-                        save[layout::DatenStart(1) + kCategories[Motor].levelOffset - 1] = 3;
+                        save[layout::BlockOffset(1) + kCategories[Engine].levelOffset] = 3;
                     },
                     "1", "3"},
         ChangedCase{"DataSetOfTheSelectedCarMoved",
@@ -127,11 +127,11 @@ TEST_F(SaveFaultTest, TheNextClickSavesWhatTheReloadedListShows) {
     test::WriteFile(path, changed);
     editor.Save();
     editor.ClickRow(0);
-    editor.ChooseLevel(Motor, 4);
+    editor.ChooseLevel(Engine, 4);
     editor.Save();
     EXPECT_EQ(editor.messages.shown.back(), test::expected::Saved(Backup(1)));
     SaveBytes expected = changed;
-    expected[layout::DatenStart(3) + kCategories[Motor].levelOffset - 1] = 4;
+    expected[layout::BlockOffset(3) + kCategories[Engine].levelOffset] = 4;
     EXPECT_EQ(test::DifferingOffsets(ReadFile(path), expected), std::vector<std::size_t>{});
 }
 
@@ -142,17 +142,17 @@ TEST_F(SaveFaultTest, SaveGameRemovedWhileTheSuccessMessageIsOpen) {
     editor.Save();
     EXPECT_EQ(editor.messages.shown, (std::vector<Message>{test::expected::Saved(Backup(1)),
                                                            test::expected::kSaveGameMissing}));
-    EXPECT_EQ(editor.list.rows, std::vector<CarRow>{CarRow::Placeholder()});
-    EXPECT_TRUE(editor.state.SaveBuffer.empty());
-    EXPECT_FALSE(editor.cmdSave.enabled);
+    EXPECT_EQ(editor.session().rows, std::vector<CarRow>{CarRow::Placeholder()});
+    EXPECT_TRUE(editor.session().loaded.empty());
+    EXPECT_FALSE(editor.session().saveEnabled);
 }
 
 // The saved car's row is gone; the placeholder row must not be marked in its place.
 TEST_F(SaveFaultTest, RefusedReloadMarksNoRow) {
     editor.messages.whileOpen = [&](const Message&) { fs::remove(path); };
     editor.Save();
-    ASSERT_EQ(editor.list.rows, std::vector<CarRow>{CarRow::Placeholder()});
-    EXPECT_FALSE(editor.list.selected.has_value());
+    ASSERT_EQ(editor.session().rows, std::vector<CarRow>{CarRow::Placeholder()});
+    EXPECT_FALSE(editor.session().selectedRow.has_value());
 }
 
 TEST_F(SaveFaultTest, SearchFailureOnTheReloadLeavesNoSaveGameLoaded) {
@@ -165,10 +165,10 @@ TEST_F(SaveFaultTest, SearchFailureOnTheReloadLeavesNoSaveGameLoaded) {
     };
     editor.Save();
     EXPECT_EQ(editor.messages.shown, std::vector<Message>{test::expected::Saved(Backup(1))});
-    EXPECT_EQ(editor.title.text, TitleWith(kNoSaveGameLoaded));
-    EXPECT_EQ(editor.list.rows, std::vector<CarRow>{CarRow::Placeholder()});
-    EXPECT_TRUE(editor.state.SaveBuffer.empty());
-    EXPECT_FALSE(editor.cmdSave.enabled);
+    EXPECT_EQ(editor.session().title, captions::Title(captions::kNoSaveGameLoaded));
+    EXPECT_EQ(editor.session().rows, std::vector<CarRow>{CarRow::Placeholder()});
+    EXPECT_TRUE(editor.session().loaded.empty());
+    EXPECT_FALSE(editor.session().saveEnabled);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/texts.h"
 #include "format/categories.h"
 #include "support/expected_messages.h"
 #include "support/listed_cars.h"
@@ -36,7 +37,7 @@ TEST_P(StoredLevelTest, SelectsTheStoredLevelOrResetsItToTheHighest) {
     editor.ClickRow(0);
     EXPECT_EQ(editor.messages.shown, std::vector<Message>(c.resets, test::expected::kInvalidLevel));
     EXPECT_EQ(SelectedLevels(editor), c.shown);
-    EXPECT_TRUE(editor.cmdSave.enabled);
+    EXPECT_TRUE(editor.session().saveEnabled);
 }
 
 // Car 2 is of the group with "Race", car 36 offers only "Serie", car 1 four Motor and three
@@ -71,13 +72,14 @@ TEST_F(StoredValuesTest, CarOutsideEveryGroupKeepsEmptyListsWithoutMessage) {
     EXPECT_TRUE(editor.messages.shown.empty());
     EXPECT_EQ(SelectedLevels(editor), Selection{});
     for (int category = 0; category < kCategoryCount; ++category) {
-        EXPECT_TRUE(editor.levels[category].entries.empty());
-        EXPECT_TRUE(editor.boxes[category].checked);
-        EXPECT_TRUE(editor.boxes[category].enabled);
+        const CategoryTuning& tuning = editor.session().tuning[category];
+        EXPECT_TRUE(tuning.levels.empty());
+        EXPECT_TRUE(tuning.junkman);
+        EXPECT_FALSE(tuning.junkmanLocked);
     }
-    EXPECT_TRUE(editor.frame2.enabled);
-    EXPECT_EQ(editor.frame2.text, "Wagen 51");
-    EXPECT_TRUE(editor.cmdSave.enabled);
+    EXPECT_TRUE(editor.session().frameEnabled);
+    EXPECT_EQ(editor.session().frameCaption, "Wagen 51");
+    EXPECT_TRUE(editor.session().saveEnabled);
 }
 
 struct JunkClickCase {
@@ -98,8 +100,8 @@ TEST_P(StoredJunkmanTest, ClickChecksTheStoredPartsLikeAChoiceOfThePlayer) {
     editor.ClickRow(0);
     EXPECT_EQ(editor.messages.shown, c.messages);
     for (int category = 0; category < kCategoryCount; ++category) {
-        EXPECT_EQ(editor.boxes[category].checked, c.checked[category])
-            << kCategories[category].name;
+        EXPECT_EQ(editor.session().tuning[category].junkman, c.checked[category])
+            << captions::CategoryName(static_cast<Category>(category));
     }
 }
 

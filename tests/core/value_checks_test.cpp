@@ -86,7 +86,7 @@ std::vector<FitsCase> EveryCategoryAtTheEdges() {
 INSTANTIATE_TEST_SUITE_P(Categories, JunkmanFitsTest,
                          ::testing::ValuesIn(EveryCategoryAtTheEdges()), [](const auto& info) {
                              const FitsCase& c = info.param;
-                             return std::string(kCategories[c.category].name) + "Level" +
+                             return "Category" + std::to_string(c.category) + "Level" +
                                     std::to_string(c.level) + "Of" + std::to_string(c.listLength);
                          });
 

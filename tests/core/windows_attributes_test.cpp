@@ -48,10 +48,10 @@ TEST_P(AttributedSaveGameTest, Opens) {
     test::WriteFile(path, original);
     ASSERT_NO_FATAL_FAILURE(Mark(path, GetParam().attributes));
     editor.Open(path, "Spiel01");
-    EXPECT_EQ(editor.title.text, TitleWith("Spiel01"));
-    EXPECT_EQ(editor.list.rows.size(), 2u);
+    EXPECT_EQ(editor.session().title, captions::Title("Spiel01"));
+    EXPECT_EQ(editor.session().rows.size(), 2u);
     EXPECT_TRUE(editor.messages.shown.empty());
-    EXPECT_EQ(editor.state.SaveBuffer, original);
+    EXPECT_EQ(editor.session().loaded, original);
 }
 
 INSTANTIATE_TEST_SUITE_P(Attributes, AttributedSaveGameTest, kEveryAttribute, CaseName);
@@ -62,7 +62,7 @@ class WritableAttributedSaveGameTest : public AttributedSaveGameTest {};
 TEST_P(WritableAttributedSaveGameTest, Saves) {
     ASSERT_NO_FATAL_FAILURE(OpenAndClick());
     ASSERT_NO_FATAL_FAILURE(Mark(path, GetParam().attributes));
-    editor.ChooseLevel(Motor, 4);
+    editor.ChooseLevel(Engine, 4);
     editor.Save();
     EXPECT_EQ(editor.messages.shown, std::vector<Message>{test::expected::Saved(Backup(1))});
     EXPECT_EQ(test::DifferingOffsets(ReadFile(path), original).size(), 1u);

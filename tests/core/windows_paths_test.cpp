@@ -62,9 +62,9 @@ protected:
         original = TwoCars().Bytes();
         test::WriteFile(at, original);
         editor.Open(at, "Spiel01");
-        ASSERT_FALSE(editor.list.rows.empty());
+        ASSERT_FALSE(editor.session().rows.empty());
         editor.ClickRow(0);
-        editor.ChooseLevel(Motor, 4);
+        editor.ChooseLevel(Engine, 4);
     }
 
     static fs::path BackupOf(const fs::path& save) {

@@ -1,80 +1,30 @@
 #include "support/editor.h"
 
-#include "editor/start_state.h"
-#include "format/categories.h"
-
 namespace kolbenhub::test {
 
-namespace {
+EditorDriver::EditorDriver(CarTable cars, const Disk& disk)
+    : editor_(std::move(cars), view_, disk) {}
 
-template <typename Fake, typename Interface>
-std::array<Interface*, kCategoryCount> Pointers(std::array<Fake, kCategoryCount>& fakes) {
-    std::array<Interface*, kCategoryCount> pointers{};
-    for (std::size_t i = 0; i < fakes.size(); ++i) {
-        pointers[i] = &fakes[i];
-    }
-    return pointers;
-}
-
-}  // namespace
-
-Editor::Editor(CarTable carTable, const Disk& disk)
-    : cars(std::move(carTable)),
-      controls{list,
-               title,
-               frame2,
-               cmdSave,
-               options,
-               Pointers<FakeLevelList, LevelList>(levels),
-               Pointers<FakeCheckBox, CheckBox>(boxes),
-               messages,
-               dialog},
-      handlers(cars, state, controls, disk) {
-    ShowStartState(controls, cars);
-}
-
-void Editor::Open(const std::filesystem::path& path, const std::string& fileTitle) {
+void EditorDriver::Open(const std::filesystem::path& path, const std::string& fileTitle) {
     dialog.answers.push_back(ChosenFile{path, fileTitle});
-    handlers.opener.cmdOpen_Click();
+    editor_.OpenSaveGame();
 }
 
-void Editor::CancelOpen() {
+void EditorDriver::CancelOpen() {
     dialog.answers.push_back(std::nullopt);
-    handlers.opener.cmdOpen_Click();
+    editor_.OpenSaveGame();
 }
 
-bool Editor::Load(const SaveBytes& save) {
-    state.SaveBuffer = save;
-    list.SetRows({});
-    return handlers.opener.AutosSuchen();
+std::string EditorDriver::Cell(std::size_t row, Column column) const {
+    return CellText(session().rows.at(row), row + 1, column);
 }
 
-void Editor::ChooseMyCars() {
-    options.myCars = true;
-    handlers.opener.optMY_Click();
-}
-
-void Editor::ChooseCareerCars() {
-    options.myCars = false;
-    handlers.opener.optBuyed_Click();
-}
-
-void Editor::ClickRow(std::size_t row) {
-    handlers.selection.lvCars_ItemClick(row);
-}
-
-void Editor::ChooseLevel(Category category, std::size_t position) {
-    levels[category].Select(position);
-    handlers.frame.cmbTuning_Click(category);
-}
-
-void Editor::SetBox(Category category, bool checked) {
-    boxes[category].checked = checked;
-    handlers.frame.chkJunk_Click(category);
-}
-
-void Editor::Save() {
-    handlers.saver.cmdSave_Click();
+std::array<std::string, kColumnCount> EditorDriver::Texts(std::size_t row) const {
+    std::array<std::string, kColumnCount> texts;
+    for (std::size_t column = 0; column < kColumnCount; ++column) {
+        texts[column] = Cell(row, static_cast<Column>(column));
+    }
+    return texts;
 }
 
 }  // namespace kolbenhub::test

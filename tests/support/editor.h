@@ -1,58 +1,54 @@
 #pragma once
 
-// The editor's handlers wired to fake controls the way the window wires them to its own,
-// started in the window's start state: no save game loaded.
+// The editor as the window builds it, with the dialogs as plain data, driven as the player
+// drives the window: each method is one thing the player does, and the session is what the
+// window would show.
 
 #include <array>
 #include <cstddef>
 #include <filesystem>
 #include <string>
 
-#include "editor/editor_handlers.h"
-#include "editor/form.h"
-#include "editor/title.h"
+#include "editor/editor.h"
 #include "format/car_table.h"
 #include "format/categories.h"
-#include "support/fake_controls.h"
+#include "support/fake_view.h"
 
 namespace kolbenhub::test {
 
-class Editor {
+class EditorDriver {
 public:
-    explicit Editor(CarTable carTable, const Disk& disk = SystemDisk());
-    Editor(const Editor&) = delete;
-    Editor& operator=(const Editor&) = delete;
+    explicit EditorDriver(CarTable cars, const Disk& disk = SystemDisk());
+    EditorDriver(const EditorDriver&) = delete;
+    EditorDriver& operator=(const EditorDriver&) = delete;
 
     // The player presses "Spielstand laden" and picks the file, or cancels.
     void Open(const std::filesystem::path& path, const std::string& fileTitle);
     void CancelOpen();
-    // The save game is in memory as if it had been read; then the search runs.
-    bool Load(const SaveBytes& save);
-    // The player clicks one of the two filter options.
-    void ChooseMyCars();
-    void ChooseCareerCars();
+    // The file is named on the command line or dropped onto the window.
+    void OpenFromOutside(const std::filesystem::path& path, const std::string& fileTitle) {
+        editor_.OpenFile(ChosenFile{path, fileTitle});
+    }
+    // The player switches to one of the two filter options.
+    void ChooseMyCars() { editor_.ShowCars(CarFilter::MyCars); }
+    void ChooseCareerCars() { editor_.ShowCars(CarFilter::CareerCars); }
     // `row` counts from 0, like the list view.
-    void ClickRow(std::size_t row);
-    void ChooseLevel(Category category, std::size_t position);
-    void SetBox(Category category, bool checked);
-    void Save();
+    void ClickRow(std::size_t row) { editor_.SelectCar(row); }
+    void ChooseLevel(Category category, std::size_t level) { editor_.ChooseLevel(category, level); }
+    void SetBox(Category category, bool ticked) { editor_.SetJunkmanPart(category, ticked); }
+    void Save() { editor_.SaveChanges(); }
 
-    FakeLevelList& Levels(Category category) { return levels[category]; }
-    FakeCheckBox& Box(Category category) { return boxes[category]; }
+    const EditingSession& session() const { return editor_.Session(); }
+    // What the list shows in a cell of a row, counted from 0.
+    std::string Cell(std::size_t row, Column column) const;
+    std::array<std::string, kColumnCount> Texts(std::size_t row) const;
 
-    CarTable cars;
-    FormState state;
     MessageLog messages;
     ScriptedOpenDialog dialog;
-    FakeListView list;
-    FakeControl title;
-    FakeControl frame2;
-    FakeControl cmdSave;
-    FakeFilterOptions options;
-    std::array<FakeLevelList, kCategoryCount> levels;
-    std::array<FakeCheckBox, kCategoryCount> boxes;
-    FormControls controls;
-    EditorHandlers handlers;
+
+private:
+    FakeView view_{messages, dialog};
+    Editor editor_;
 };
 
 }  // namespace kolbenhub::test

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "editor/messages.h"
+#include "editor/texts.h"
 
 namespace kolbenhub::test::expected {
 

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "format/categories.h"
+#include "rules/car_rules.h"
 #include "rules/level_table.h"
 #include "support/car_tables.h"
+#include "support/file_bytes.h"
 
 namespace kolbenhub::test {
 
@@ -27,19 +29,21 @@ SaveBytes SaveHolding(const std::vector<StoredCar>& cars) {
 
 }  // namespace
 
-Selection SelectedLevels(const Editor& editor) {
+Selection SelectedLevels(const EditorDriver& editor) {
     Selection selection;
     for (int category = 0; category < kCategoryCount; ++category) {
-        selection[category] = editor.levels[category].selected;
+        selection[category] = editor.session().tuning[category].level;
     }
     return selection;
 }
 
 LevelBytes FittingLevels(int carIndex) {
     LevelBytes levels{};
-    if (const std::optional<GroupLists> lists = LevelGroupLists(carIndex)) {
+    if (const std::optional<CarRules> rules = RulesOfCar(carIndex)) {
+        const GroupLists& lists = LevelGroupLists(rules->levelGroup);
         for (int category = 0; category < kCategoryCount; ++category) {
-            levels[category] = LevelNames((*lists)[category]).size() > 1 ? 1 : 0;
+            // A list's kind is its length.
+            levels[category] = static_cast<int>(lists[category]) > 1 ? 1 : 0;
         }
     }
     return levels;
@@ -48,10 +52,12 @@ LevelBytes FittingLevels(int carIndex) {
 ListedCars::ListedCars() : editor(NumberedCars(kCars)) {}
 
 void ListedCars::Show(const std::vector<StoredCar>& cars) {
-    ASSERT_TRUE(editor.Load(SaveHolding(cars)));
-    ASSERT_EQ(editor.list.rows.size(), cars.size());
+    const std::filesystem::path path = folder / "Spiel01";
+    WriteFile(path, SaveHolding(cars));
+    editor.Open(path, "Spiel01");
+    ASSERT_EQ(editor.session().rows.size(), cars.size());
     for (std::size_t row = 0; row < cars.size(); ++row) {
-        ASSERT_EQ(editor.list.Cell(row, Column::CarIndex), std::to_string(cars[row].carIndex));
+        ASSERT_EQ(editor.Cell(row, Column::CarIndex), std::to_string(cars[row].carIndex));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "format/categories.h"
 #include "support/editor.h"
 #include "support/save_builder.h"
+#include "support/temp_folder.h"
 
 namespace kolbenhub::test {
 
@@ -26,7 +27,7 @@ struct StoredCar {
 using Selection = std::array<std::optional<std::size_t>, kCategoryCount>;
 
 // The selected entry of each level list, Motor first.
-Selection SelectedLevels(const Editor& editor);
+Selection SelectedLevels(const EditorDriver& editor);
 
 // Levels the car takes without a message and that let every Junkman part stay: the first
 // level above "Serie" where the car's rules offer one, else "Serie".
@@ -36,10 +37,11 @@ class ListedCars : public ::testing::Test {
 protected:
     ListedCars();
 
-    // Lists the cars, given in the order of the car table.
+    // Opens a save game holding the cars, given in the order of the car table.
     void Show(const std::vector<StoredCar>& cars);
 
-    Editor editor;
+    TempFolder folder;
+    EditorDriver editor;
 };
 
 }  // namespace kolbenhub::test

@@ -28,10 +28,10 @@ void PrintText(std::string_view text, std::ostream* out) {
 }  // namespace
 
 void PrintTo(const CarRecord& record, std::ostream* out) {
-    *out << "{car " << record.carIndex << ", position " << record.position << ", data set "
+    *out << "{car " << record.carIndex << ", offset " << record.offset << ", data set "
          << static_cast<int>(record.dataSet);
     if (record.block) {
-        *out << ", block at " << record.block->start << ", levels";
+        *out << ", block at " << record.block->blockOffset << ", levels";
         for (const std::uint8_t level : record.block->levels) {
             *out << ' ' << static_cast<int>(level);
         }

@@ -6,7 +6,7 @@
 #include <ostream>
 
 #include "editor/car_row.h"
-#include "editor/messages.h"
+#include "editor/texts.h"
 #include "format/car_table.h"
 
 namespace kolbenhub {

@@ -37,22 +37,28 @@ std::uint8_t At(const SaveBytes& save, std::int64_t position) {
     return save[static_cast<std::size_t>(position - 1)];
 }
 
+// The position of data set d's first byte.
+std::int64_t BlockPosition(int dataSet) {
+    return 27'894 + 408 * static_cast<std::int64_t>(dataSet - 1);
+}
+
 // Nothing when a byte of the record would lie beyond the buffer, as reading it would fail.
 std::optional<CarRecord> RecordAt(const SaveBytes& save, std::int64_t r, std::size_t carIndex) {
     CarRecord record;
     record.carIndex = carIndex;
-    record.position = static_cast<std::uint32_t>(r);
+    record.offset = static_cast<std::uint32_t>(r - 1);
     record.dataSet = At(save, r + static_cast<std::int64_t>(layout::kDataSetDistance));
     if (record.dataSet < layout::kFirstDuplicateDataSet) {
-        TuningBlock block;
-        block.start = layout::DatenStart(record.dataSet);
-        if (block.start + layout::kJunkmanOffset > static_cast<std::int64_t>(save.size())) {
+        const std::int64_t start = BlockPosition(record.dataSet);
+        if (start + layout::kJunkmanOffset > static_cast<std::int64_t>(save.size())) {
             return std::nullopt;
         }
+        TuningBlock block;
+        block.blockOffset = start - 1;
         for (int category = 0; category < kCategoryCount; ++category) {
-            block.levels[category] = At(save, block.start + kCategories[category].levelOffset);
+            block.levels[category] = At(save, start + kCategories[category].levelOffset);
         }
-        block.junkman = At(save, block.start + layout::kJunkmanOffset);
+        block.junkman = At(save, start + layout::kJunkmanOffset);
         record.block = block;
     }
     return record;

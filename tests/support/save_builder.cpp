@@ -28,13 +28,13 @@ SaveBuilder& SaveBuilder::Record(std::int64_t position, const KeyBytes& key, std
 
 SaveBuilder& SaveBuilder::Levels(int dataSet, const LevelBytes& levels) {
     for (int category = 0; category < kCategoryCount; ++category) {
-        Byte(layout::DatenStart(dataSet) + kCategories[category].levelOffset, levels[category]);
+        Byte(BlockPosition(dataSet) + kCategories[category].levelOffset, levels[category]);
     }
     return *this;
 }
 
 SaveBuilder& SaveBuilder::Junkman(int dataSet, std::uint8_t value) {
-    return Byte(layout::DatenStart(dataSet) + layout::kJunkmanOffset, value);
+    return Byte(BlockPosition(dataSet) + layout::kJunkmanOffset, value);
 }
 
 SaveBuilder& SaveBuilder::Byte(std::int64_t position, std::uint8_t value) {

@@ -21,6 +21,11 @@ namespace kolbenhub::test {
 using KeyBytes = std::vector<std::uint8_t>;
 using LevelBytes = std::array<std::uint8_t, kCategoryCount>;  // category 0 first
 
+// The position of data set d's first byte, as the list shows it.
+constexpr std::int64_t BlockPosition(int dataSet) {
+    return layout::BlockOffset(dataSet) + 1;
+}
+
 class SaveBuilder {
 public:
     SaveBuilder();

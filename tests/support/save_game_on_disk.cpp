@@ -29,9 +29,9 @@ void SaveGameOnDisk::OpenAndClick(const SaveBuilder& save, std::size_t row) {
     original = save.Bytes();
     WriteFile(path, original);
     editor.Open(path, "Spiel01");
-    ASSERT_GT(editor.list.rows.size(), row);
+    ASSERT_GT(editor.session().rows.size(), row);
     editor.ClickRow(row);
-    ASSERT_TRUE(editor.cmdSave.enabled);
+    ASSERT_TRUE(editor.session().saveEnabled);
 }
 
 std::filesystem::path SaveGameOnDisk::Backup(int number) const {

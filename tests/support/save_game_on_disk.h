@@ -32,7 +32,7 @@ protected:
     const std::filesystem::path path;
     SaveBytes original;  // the file as written before the save
     FaultyDisk disk;     // the system's disk until a test makes one of its calls fail
-    Editor editor;
+    EditorDriver editor;
 };
 
 }  // namespace kolbenhub::test

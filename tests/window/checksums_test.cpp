@@ -74,7 +74,7 @@ TEST_F(DemoSaveGame, SavingCorrectsTheChecksumsSoTheGameAcceptsTheFile) {
     OpenSaveGame(path);
     ClickRow(0);
     ChooseLevel(0, 1);
-    Find<QAbstractButton>("cmdSave")->click();
+    Find<QAbstractButton>("saveButton")->click();
 
     EXPECT_EQ(messages.shown, std::vector<Message>{
                                   expected::SavedWithChecksums(saveFolder / "Demo-Spielstand.~1")});

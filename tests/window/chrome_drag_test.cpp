@@ -34,21 +34,25 @@ TEST_P(DragWithLeftButton, MovesTheWindowByThePointersTravel) {
     EXPECT_EQ(window->pos(), start + travel.toPoint());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Chrome, DragWithLeftButton,
-    testing::Values(DragCase{"iSkin0", {100, 10}, {150, 30}}, DragCase{"iSkin1", {5, 5}, {-20, 40}},
-                    DragCase{"iSkin2", {14, 200}, {4, 150}}, DragCase{"iSkin3", {20, 20}, {60, 60}},
-                    DragCase{"iSkin4", {300, 5}, {290, -5}}, DragCase{"iSkin5", {3, 3}, {13, 33}},
-                    DragCase{"iSkin6", {10, 100}, {30, 90}}, DragCase{"iSkin7", {10, 10}, {0, 0}},
-                    DragCase{"lbl3D0", {20, 8}, {45, 16}}, DragCase{"lbl3D1", {20, 8}, {-5, 2}}),
-    ByName());
+INSTANTIATE_TEST_SUITE_P(Chrome, DragWithLeftButton,
+                         testing::Values(DragCase{"skinTile0", {100, 10}, {150, 30}},
+                                         DragCase{"skinTile1", {5, 5}, {-20, 40}},
+                                         DragCase{"skinTile2", {14, 200}, {4, 150}},
+                                         DragCase{"skinTile3", {20, 20}, {60, 60}},
+                                         DragCase{"skinTile4", {300, 5}, {290, -5}},
+                                         DragCase{"skinTile5", {3, 3}, {13, 33}},
+                                         DragCase{"skinTile6", {10, 100}, {30, 90}},
+                                         DragCase{"skinTile7", {10, 10}, {0, 0}},
+                                         DragCase{"titleText0", {20, 8}, {45, 16}},
+                                         DragCase{"titleText1", {20, 8}, {-5, 2}}),
+                         ByName());
 
 using Drag = WindowTest;
 
 // Each further move counts from the press again, as the pressed point follows the pointer.
 TEST_F(Drag, FollowsThePointerOneToOne) {
     StartShown();
-    QWidget* edge = Find("iSkin0");
+    QWidget* edge = Find("skinTile0");
     const QPoint start = window->pos();
     Press(edge, {100, 10}, Qt::LeftButton, Qt::LeftButton);
     Move(edge, {150, 30}, Qt::LeftButton);
@@ -59,7 +63,7 @@ TEST_F(Drag, FollowsThePointerOneToOne) {
 // A press half-way between two pixels counts from the even one.
 TEST_F(Drag, HalfwayPressRoundsToEven) {
     StartShown();
-    QWidget* edge = Find("iSkin0");
+    QWidget* edge = Find("skinTile0");
     const QPoint start = window->pos();
     Press(edge, {100.5, 10.5}, Qt::LeftButton, Qt::LeftButton);
     Move(edge, {150, 30}, Qt::LeftButton);
@@ -69,7 +73,7 @@ TEST_F(Drag, HalfwayPressRoundsToEven) {
 // Another button's press records no drag start: the drag still counts from the left press.
 TEST_F(Drag, RightPressKeepsTheLeftPressesStart) {
     StartShown();
-    QWidget* edge = Find("iSkin0");
+    QWidget* edge = Find("skinTile0");
     const QPoint start = window->pos();
     Press(edge, {100, 10}, Qt::LeftButton, Qt::LeftButton);
     Press(edge, {200, 20}, Qt::RightButton, Qt::LeftButton | Qt::RightButton);
@@ -92,7 +96,7 @@ class DragWithOtherButtons : public WindowTest, public testing::WithParamInterfa
 
 TEST_P(DragWithOtherButtons, LeavesTheWindowWhereItIs) {
     StartShown();
-    QWidget* edge = Find("iSkin0");
+    QWidget* edge = Find("skinTile0");
     const QPoint start = window->pos();
     Press(edge, {100, 10}, GetParam().pressed, GetParam().pressed);
     Move(edge, {150, 30}, GetParam().held);
@@ -120,21 +124,9 @@ TEST_P(NotDraggable, LeftButtonDragLeavesTheWindowWhereItIs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, NotDraggable,
-                         testing::Values("lbl3D_0", "lbl3DX0", "Frame1", "Frame2", "Image1",
-                                         "lblInfo", "frmNFS", "lblStartampel"),
+                         testing::Values("minimiseGlyph0", "closeGlyph0", "carFrame", "tuningFrame",
+                                         "logo", "disclaimer", "mainWindow", "startampelLink"),
                          ByName());
-
-using SizeGrip = WindowTest;
-
-TEST_F(SizeGrip, ResizesByThePointersTravelWithTheDiagonalPointer) {
-    StartShown();
-    QWidget* grip = Find("lbl3DSize0");
-    Press(grip, {5, 5}, Qt::LeftButton, Qt::LeftButton);
-    Move(grip, {25, 15}, Qt::LeftButton);
-    EXPECT_EQ(window->size(), QSize(720, 548));
-    EXPECT_EQ(window->cursor().shape(), Qt::SizeFDiagCursor);
-    EXPECT_EQ(Find("iSkin3")->geometry(), QRect(692, 520, 28, 28));
-}
 
 }  // namespace
 }  // namespace kolbenhub::test

@@ -25,18 +25,18 @@ TEST_P(MinimiseGlyph, ClickMinimisesTheWindow) {
     EXPECT_FALSE(window->windowIcon().isNull());
 }
 
-INSTANTIATE_TEST_SUITE_P(BothCopies, MinimiseGlyph, testing::Values("lbl3D_0", "lbl3D_1"),
-                         ByName());
+INSTANTIATE_TEST_SUITE_P(BothCopies, MinimiseGlyph,
+                         testing::Values("minimiseGlyph0", "minimiseGlyph1"), ByName());
 
 // Only the left button going down and up over the same glyph is a click.
 TEST_F(MinimiseGlyph, PressReleasedElsewhereOrWithAnotherButtonIsNoClick) {
     StartShown();
-    QWidget* glyph = Find("lbl3D_0");
+    QWidget* glyph = Find("minimiseGlyph0");
     Press(glyph, {4, 4}, Qt::LeftButton, Qt::LeftButton);
     Release(glyph, {-40, 60}, Qt::LeftButton, Qt::NoButton);
     Press(glyph, {4, 4}, Qt::RightButton, Qt::RightButton);
     Release(glyph, {4, 4}, Qt::RightButton, Qt::NoButton);
-    Press(Find("lbl3DX0"), {4, 4}, Qt::LeftButton, Qt::LeftButton);
+    Press(Find("closeGlyph0"), {4, 4}, Qt::LeftButton, Qt::LeftButton);
     Release(glyph, {4, 4}, Qt::LeftButton, Qt::NoButton);
     EXPECT_FALSE(window->isMinimized());
     EXPECT_TRUE(window->isVisible());
@@ -57,16 +57,13 @@ class CloseGlyph : public WindowTest, public testing::WithParamInterface<const c
 TEST_P(CloseGlyph, ClickEndsTheProgramAndLeavesTheSaveGameAlone) {
     StartShown();
     const auto path = saveFolder / "SAVE01";
-    WriteFile(path, SaveBuilder()
-                        .Record(412, SampleKey(2), layout::kFilterCareerCars, 1)
-                        .Levels(1, {4, 1, 2, 3, 0, 2, 1})
-                        .Bytes());
+    WriteFile(path, SampleSave().Bytes());
     const std::vector<std::uint8_t> bytes = ReadFile(path);
     OpenSaveGame(path);
     ClickRow(0);
     ChooseLevel(0, 2);
     ASSERT_EQ(Levels(0)->currentIndex(), 2);
-    ASSERT_TRUE(Find("cmdSave")->isEnabled());
+    ASSERT_TRUE(Find("saveButton")->isEnabled());
     const auto before = FilesIn(saveFolder.Path());
     int windowsClosed = 0;
     const QObject listener;
@@ -86,7 +83,8 @@ TEST_P(CloseGlyph, ClickEndsTheProgramAndLeavesTheSaveGameAlone) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(BothCopies, CloseGlyph, testing::Values("lbl3DX0", "lbl3DX1"), ByName());
+INSTANTIATE_TEST_SUITE_P(BothCopies, CloseGlyph, testing::Values("closeGlyph0", "closeGlyph1"),
+                         ByName());
 
 }  // namespace
 }  // namespace kolbenhub::test

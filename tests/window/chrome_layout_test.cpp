@@ -31,7 +31,7 @@ TEST_P(SkinTiles, SitAlongTheBorderOfTheWindow) {
     StartShown();
     window->resize(GetParam().size);
     for (int tile = 0; tile < 8; ++tile) {
-        const QString name = QStringLiteral("iSkin%1").arg(tile);
+        const QString name = QStringLiteral("skinTile%1").arg(tile);
         EXPECT_EQ(Find(name)->geometry(), GetParam().tiles[tile]) << name.toStdString();
     }
 }
@@ -58,34 +58,20 @@ TEST_P(LabelPairs, TitleMinimiseAndCloseSitInTheTopEdge) {
     StartShown();
     window->resize(GetParam());
     const int w = GetParam().width();
-    const QWidget* close = Find("lbl3DX0");
-    const QWidget* minimise = Find("lbl3D_0");
+    const QWidget* close = Find("closeGlyph0");
+    const QWidget* minimise = Find("minimiseGlyph0");
 
-    EXPECT_EQ(Find("lbl3D0")->pos(), QPoint(37, 4));
-    EXPECT_EQ(Find("lbl3D1")->pos(), QPoint(38, 5));
+    EXPECT_EQ(Find("titleText0")->pos(), QPoint(37, 4));
+    EXPECT_EQ(Find("titleText1")->pos(), QPoint(38, 5));
     // The close glyph ends where the top-right corner tile begins, whatever its width.
     EXPECT_EQ(close->x() + close->width(), w - 28);
     EXPECT_EQ(close->y(), 5);
-    EXPECT_EQ(Find("lbl3DX1")->pos(), close->pos() + QPoint(1, 1));
+    EXPECT_EQ(Find("closeGlyph1")->pos(), close->pos() + QPoint(1, 1));
     // The minimise glyph ends half its own width to the left of the close glyph. Its copies
     // keep their fractions and are each rounded half-way to even.
     const double minimiseX = close->x() - 1.5 * minimise->width();
     EXPECT_EQ(minimise->pos(), QPoint(RoundToPixel(minimiseX), 5));
-    EXPECT_EQ(Find("lbl3D_1")->pos(), QPoint(RoundToPixel(minimiseX + 1), 6));
-}
-
-TEST_P(LabelPairs, HiddenSizeGripSitsInTheBottomRightCorner) {
-    StartShown();
-    window->resize(GetParam());
-    const QWidget* front = Find("lbl3DSize0");
-    const QWidget* back = Find("lbl3DSize1");
-
-    const double backX = GetParam().width() - 10.4 - front->width();
-    const double backY = GetParam().height() - 10.4 - front->height();
-    EXPECT_EQ(back->pos(), QPoint(RoundToPixel(backX), RoundToPixel(backY)));
-    EXPECT_EQ(front->pos(), QPoint(RoundToPixel(backX - 1), RoundToPixel(backY - 1)));
-    EXPECT_FALSE(front->isVisible());
-    EXPECT_FALSE(back->isVisible());
+    EXPECT_EQ(Find("minimiseGlyph1")->pos(), QPoint(RoundToPixel(minimiseX + 1), 6));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LabelPairs,
@@ -107,7 +93,7 @@ TEST_P(MinimumSize, IsThreeTilesEachWay) {
     StartShown();
     window->resize(GetParam().requested);
     EXPECT_EQ(window->size(), GetParam().kept);
-    EXPECT_EQ(Find("iSkin3")->geometry().bottomRight(),
+    EXPECT_EQ(Find("skinTile3")->geometry().bottomRight(),
               QPoint(GetParam().kept.width() - 1, GetParam().kept.height() - 1));
 }
 
@@ -140,9 +126,9 @@ using MinimiseAndRestore = WindowTest;
 
 Layout LayoutOf(const QWidget& window) {
     Layout layout{{}, window.mask(), window.size()};
-    for (const char* name :
-         {"iSkin0", "iSkin1", "iSkin2", "iSkin3", "iSkin4", "iSkin5", "iSkin6", "iSkin7", "lbl3D0",
-          "lbl3D1", "lbl3D_0", "lbl3D_1", "lbl3DX0", "lbl3DX1", "lbl3DSize0", "lbl3DSize1"}) {
+    for (const char* name : {"skinTile0", "skinTile1", "skinTile2", "skinTile3", "skinTile4",
+                             "skinTile5", "skinTile6", "skinTile7", "titleText0", "titleText1",
+                             "minimiseGlyph0", "minimiseGlyph1", "closeGlyph0", "closeGlyph1"}) {
         const auto* part = window.findChild<QWidget*>(QString::fromLatin1(name));
         EXPECT_NE(part, nullptr) << name;
         layout.chrome.push_back(part != nullptr ? part->geometry() : QRect());
@@ -172,7 +158,7 @@ TEST_F(MinimiseAndRestore, MinimisedWindowKeepsItsLayoutUntilRestored) {
     EXPECT_TRUE(minimised == before);
 
     window->showNormal();
-    EXPECT_EQ(Find("iSkin3")->geometry(), QRect(772, 572, 28, 28));
+    EXPECT_EQ(Find("skinTile3")->geometry(), QRect(772, 572, 28, 28));
     EXPECT_EQ(window->mask(), RoundRectRegion(QSize(800, 600), 56));
 }
 

@@ -21,8 +21,8 @@ struct LinkLook {
 void ExpectLinks(const QWidget& window, LinkLook highlighted) {
     const QColor normal = QApplication::palette().color(QPalette::ButtonText);
     const QColor blue(0, 0, 255);
-    for (const auto& [name, lit] : {std::pair{"lblStartampel", highlighted.startampel},
-                                    std::pair{"lblZielflagge", highlighted.zielflagge}}) {
+    for (const auto& [name, lit] : {std::pair{"startampelLink", highlighted.startampel},
+                                    std::pair{"zielflaggeLink", highlighted.zielflagge}}) {
         const auto* link = window.findChild<QLabel*>(QString::fromLatin1(name));
         ASSERT_NE(link, nullptr) << name;
         EXPECT_EQ(link->palette().color(QPalette::WindowText), lit ? blue : normal) << name;
@@ -43,10 +43,10 @@ TEST_F(Links, HoverSequenceFromBackgroundOverBothLinksToTheLogo) {
         PointOn move;
         LinkLook look;
     } steps[] = {
-        {{"frmNFS", {348, 140}}, {false, false}},
-        {{"lblStartampel", {10, 5}}, {true, false}},
-        {{"lblZielflagge", {10, 5}}, {false, true}},
-        {{"Image1", {50, 50}}, {false, false}},
+        {{"mainWindow", {348, 140}}, {false, false}},
+        {{"startampelLink", {10, 5}}, {true, false}},
+        {{"zielflaggeLink", {10, 5}}, {false, true}},
+        {{"logo", {50, 50}}, {false, false}},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.move.control);
@@ -61,25 +61,25 @@ class LinkLeftFor : public WindowTest, public testing::WithParamInterface<PointO
 
 TEST_P(LinkLeftFor, StaysHighlighted) {
     StartShown();
-    Move(Find("lblStartampel"), {10, 5});
+    Move(Find("startampelLink"), {10, 5});
     QWidget* control = Find(GetParam().control);
     Move(control, GetParam().at);
     Move(control, GetParam().at, Qt::LeftButton);
     ExpectLinks(*window, {true, false});
 }
 
-INSTANTIATE_TEST_SUITE_P(Controls, LinkLeftFor,
-                         testing::Values(PointOn{"iSkin0", {100, 10}}, PointOn{"lbl3D0", {5, 5}},
-                                         PointOn{"lbl3DX0", {5, 5}}, PointOn{"lbl3D_1", {5, 5}},
-                                         PointOn{"cmdOpen", {20, 10}}, PointOn{"optMY", {20, 10}},
-                                         PointOn{"Label2", {5, 5}}, PointOn{"cmbTuning0", {20, 10}},
-                                         PointOn{"chkJunk0", {20, 10}},
-                                         PointOn{"cmdSave", {20, 10}}),
-                         ByName());
+INSTANTIATE_TEST_SUITE_P(
+    Controls, LinkLeftFor,
+    testing::Values(PointOn{"skinTile0", {100, 10}}, PointOn{"titleText0", {5, 5}},
+                    PointOn{"closeGlyph0", {5, 5}}, PointOn{"minimiseGlyph1", {5, 5}},
+                    PointOn{"openButton", {20, 10}}, PointOn{"myCarsOption", {20, 10}},
+                    PointOn{"categoryLabel0", {5, 5}}, PointOn{"levelList0", {20, 10}},
+                    PointOn{"junkmanBox0", {20, 10}}, PointOn{"saveButton", {20, 10}}),
+    ByName());
 
 TEST_F(LinkLeftFor, TheCarListStaysHighlighted) {
     StartShown();
-    Move(Find("lblZielflagge"), {10, 5});
+    Move(Find("zielflaggeLink"), {10, 5});
     QWidget* list = List()->viewport();
     Move(list, {30, 10});
     Move(list, {30, 10}, Qt::LeftButton);
@@ -90,15 +90,17 @@ class ResetArea : public WindowTest, public testing::WithParamInterface<PointOn>
 
 TEST_P(ResetArea, PutsBothLinksBackToNormal) {
     StartShown();
-    Move(Find("lblZielflagge"), {10, 5});
+    Move(Find("zielflaggeLink"), {10, 5});
     Move(Find(GetParam().control), GetParam().at);
     ExpectLinks(*window, {false, false});
 }
 
 INSTANTIATE_TEST_SUITE_P(Areas, ResetArea,
-                         testing::Values(PointOn{"frmNFS", {348, 140}}, PointOn{"Frame1", {5, 200}},
-                                         PointOn{"Frame2", {5, 320}}, PointOn{"Image1", {50, 50}},
-                                         PointOn{"lblInfo", {50, 50}}),
+                         testing::Values(PointOn{"mainWindow", {348, 140}},
+                                         PointOn{"carFrame", {5, 200}},
+                                         PointOn{"tuningFrame", {5, 320}},
+                                         PointOn{"logo", {50, 50}},
+                                         PointOn{"disclaimer", {50, 50}}),
                          ByName());
 
 class LinkClick : public WindowTest, public testing::WithParamInterface<const char*> {};
@@ -115,7 +117,7 @@ TEST_P(LinkClick, OpensTheLabelsOwnText) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLinks, LinkClick, testing::Values("lblStartampel", "lblZielflagge"),
+INSTANTIATE_TEST_SUITE_P(BothLinks, LinkClick, testing::Values("startampelLink", "zielflaggeLink"),
                          ByName());
 
 }  // namespace

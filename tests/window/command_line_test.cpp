@@ -14,7 +14,7 @@
 #include "support/printers.h"
 #include "support/save_builder.h"
 #include "support/temp_folder.h"
-#include "window/control_adapters.h"
+#include "window/qt_strings.h"
 #include "window/window_fixture.h"
 
 namespace kolbenhub::test {
@@ -69,12 +69,7 @@ protected:
             std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator{}));
     }
 
-    static inline const SaveBytes kHolding =
-        SaveBuilder()
-            .Record(412, SampleKey(2), layout::kFilterCareerCars, 1)
-            .Levels(1, {4, 1, 2, 3, 0, 2, 1})
-            .WithChecksums()
-            .Bytes();
+    static inline const SaveBytes kHolding = SampleSave().WithChecksums().Bytes();
     TempFolder folder;
 };
 

@@ -5,12 +5,14 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QTimer>
+#include <QTreeView>
 
 #include "format/save_layout.h"
 #include "support/file_bytes.h"
 #include "support/printers.h"
 #include "support/save_builder.h"
-#include "window/control_adapters.h"
+#include "window/qt_dialogs.h"
+#include "window/qt_strings.h"
 #include "window/user_folders.h"
 #include "window/window_fixture.h"
 
@@ -22,7 +24,7 @@ namespace fs = std::filesystem;
 class DialogStart : public WindowTest {
 protected:
     // Shows the dialog, notes the folder it starts in, and cancels it.
-    static fs::path StartedIn(QtOpenDialog& openDialog) {
+    static fs::path StartedIn(QtDialogs& openDialog) {
         QString folder;
         QTimer watcher;
         QObject::connect(&watcher, &QTimer::timeout, [&] {
@@ -32,7 +34,7 @@ protected:
             }
         });
         watcher.start(10);
-        EXPECT_FALSE(openDialog.Choose().has_value());
+        EXPECT_FALSE(openDialog.ChooseSaveGame().has_value());
         return ToPath(folder);
     }
 
@@ -46,16 +48,16 @@ protected:
 
 TEST_F(DialogStart, InTheFolderOfTheSaveGameOpenedLastAlsoInTheNextRun) {
     const fs::path path = saveFolder / "Spiel01";
-    WriteFile(path, SaveBuilder().Record(412, SampleKey(2), layout::kFilterCareerCars, 1).Bytes());
+    WriteFile(path, SampleSave().Bytes());
     WriteFile(programFolder / "Cardata.bin", SampleCarList());
-    QtOpenDialog openDialog;
-    FrmNfs editor({messages, openDialog, links}, programFolder.Path());
-    ASSERT_TRUE(editor.Form_Load());
+    QtDialogs openDialog;
+    MainWindow editor({openDialog, links}, programFolder.Path());
+    ASSERT_TRUE(editor.Start());
     editor.OpenSaveGame(QStringFromPath(path));
-    ASSERT_EQ(editor.findChild<QTreeView*>(QStringLiteral("lvCars"))->model()->rowCount(), 1);
+    ASSERT_EQ(editor.findChild<QTreeView*>(QStringLiteral("carList"))->model()->rowCount(), 3);
 
     EXPECT_EQ(StartedIn(openDialog), saveFolder.Path());
-    QtOpenDialog nextRun;
+    QtDialogs nextRun;
     EXPECT_EQ(StartedIn(nextRun), saveFolder.Path());
 }
 
@@ -64,8 +66,8 @@ TEST_F(DialogStart, InTheGamesFolderOnceTheRememberedFolderIsGone) {
     fs::create_directories(gameFolder);
     const fs::path gone = saveFolder / "Weg";
     fs::create_directory(gone);
-    QtOpenDialog openDialog;
-    openDialog.Remember(gone / "Spiel01");
+    QtDialogs openDialog;
+    openDialog.RememberSaveGame(gone / "Spiel01");
     ASSERT_EQ(StartedIn(openDialog), gone);
     fs::remove(gone);
     EXPECT_EQ(StartedIn(openDialog), gameFolder);
@@ -76,12 +78,12 @@ TEST_F(DialogStart, InTheGamesFolderOfTheWinePrefixTheEnvironmentNames) {
     fs::create_directories(gameFolder);
     const ScopedVariable prefix("WINEPREFIX",
                                 QFile::encodeName(QStringFromPath(saveFolder / "nfs-wine")));
-    QtOpenDialog openDialog;
+    QtDialogs openDialog;
     EXPECT_EQ(StartedIn(openDialog), gameFolder);
 }
 
 TEST_F(DialogStart, AtHomeWithoutAnythingElse) {
-    QtOpenDialog openDialog;
+    QtDialogs openDialog;
     EXPECT_EQ(StartedIn(openDialog), home.Path());
 }
 

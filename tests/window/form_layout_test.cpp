@@ -12,7 +12,7 @@
 
 #include "format/categories.h"
 #include "window/case_names.h"
-#include "window/control_adapters.h"
+#include "window/qt_strings.h"
 #include "window/skin_layout.h"
 #include "window/window_fixture.h"
 
@@ -24,8 +24,12 @@ namespace fl = form_layout;
 // The skin tiles and the label pairs of the title bar and the size grip: the window's own
 // frame, which lies along its border rather than among its controls.
 bool IsFramePart(const QWidget& widget) {
-    return widget.objectName().startsWith(QLatin1String("iSkin")) ||
-           widget.objectName().startsWith(QLatin1String("lbl3D"));
+    for (const char* part : {"skinTile", "titleText", "minimiseGlyph", "closeGlyph"}) {
+        if (widget.objectName().startsWith(QLatin1String(part))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::vector<QWidget*> ControlsIn(const QWidget& container) {
@@ -52,7 +56,7 @@ TEST_F(WindowTest, ControlsLieInsideTheBorderAndTheirFrames) {
         EXPECT_TRUE(insideTheBorder.contains(control->geometry())) << Describe(*control);
     }
     // Below the frame's caption and within its edges.
-    for (const char* name : {"Frame1", "Frame2"}) {
+    for (const char* name : {"carFrame", "tuningFrame"}) {
         const QWidget* frame = Find(name);
         for (const QWidget* control : ControlsIn(*frame)) {
             EXPECT_TRUE(frame->contentsRect().contains(control->geometry()))
@@ -64,7 +68,8 @@ TEST_F(WindowTest, ControlsLieInsideTheBorderAndTheirFrames) {
 TEST_F(WindowTest, TheTitleBarsLabelsLieInTheTopEdge) {
     StartShown();
     const QRect topEdge(0, 0, window->width(), skin::kTileSize);
-    for (const char* name : {"lbl3D0", "lbl3D1", "lbl3D_0", "lbl3D_1", "lbl3DX0", "lbl3DX1"}) {
+    for (const char* name : {"titleText0", "titleText1", "minimiseGlyph0", "minimiseGlyph1",
+                             "closeGlyph0", "closeGlyph1"}) {
         EXPECT_TRUE(topEdge.contains(Find(name)->geometry())) << Describe(*Find(name));
     }
 }
@@ -73,13 +78,14 @@ TEST_F(WindowTest, TheTitleBarsLabelsLieInTheTopEdge) {
 // their texts never reach.
 bool AreTheOptions(const QWidget& a, const QWidget& b) {
     const QStringList names = {a.objectName(), b.objectName()};
-    return names.contains(QLatin1String("optBuyed")) && names.contains(QLatin1String("optMY"));
+    return names.contains(QLatin1String("careerCarsOption")) &&
+           names.contains(QLatin1String("myCarsOption"));
 }
 
 TEST_F(WindowTest, NoControlCoversAnother) {
     StartShown();
     for (const QWidget* container :
-         {static_cast<QWidget*>(window.get()), Find("Frame1"), Find("Frame2")}) {
+         {static_cast<QWidget*>(window.get()), Find("carFrame"), Find("tuningFrame")}) {
         const std::vector<QWidget*> controls = ControlsIn(*container);
         for (std::size_t i = 0; i < controls.size(); ++i) {
             for (std::size_t j = i + 1; j < controls.size(); ++j) {
@@ -98,12 +104,12 @@ TEST_F(WindowTest, NoControlCoversAnother) {
 // The car frame and the tuning frame side by side, each with its button at the same place.
 TEST_F(WindowTest, TheTwoFramesMatch) {
     StartShown();
-    const QRect cars = Find("Frame1")->geometry();
-    const QRect tuning = Find("Frame2")->geometry();
+    const QRect cars = Find("carFrame")->geometry();
+    const QRect tuning = Find("tuningFrame")->geometry();
     EXPECT_EQ(cars.top(), tuning.top());
     EXPECT_EQ(cars.size(), tuning.size());
     EXPECT_LT(cars.right(), tuning.left());
-    EXPECT_EQ(Find("cmdOpen")->geometry(), Find("cmdSave")->geometry());
+    EXPECT_EQ(Find("openButton")->geometry(), Find("saveButton")->geometry());
 }
 
 // Name, level list and Junkman box of a category side by side on one line, the categories
@@ -111,12 +117,14 @@ TEST_F(WindowTest, TheTwoFramesMatch) {
 TEST_F(WindowTest, EachCategoryStandsInARowOfItsOwn) {
     StartShown();
     const auto nameOf = [this](int category) {
-        return Find<QLabel>(QStringLiteral("Label%1").arg(category + 2));
+        return Find<QLabel>(QStringLiteral("categoryLabel%1").arg(category));
     };
+    const std::array<const char*, kCategoryCount> names = {
+        "Motor", "Getriebe", "Fahrwerk", "Nitro", "Reifen", "Bremsen", "Turbo"};
     for (int category = 0; category < kCategoryCount; ++category) {
         SCOPED_TRACE(category);
         const QLabel* label = nameOf(category);
-        EXPECT_EQ(label->text(), ToQString(kCategories[static_cast<std::size_t>(category)].name));
+        EXPECT_EQ(label->text(), QString::fromUtf8(names[static_cast<std::size_t>(category)]));
         const QRect name = label->geometry();
         const QRect levels = Levels(category)->geometry();
         const QRect junkman = JunkBox(category)->geometry();
@@ -155,15 +163,15 @@ TEST_P(Fonts, FollowTheLayout) {
 // The frames' controls take their frame's font.
 INSTANTIATE_TEST_SUITE_P(
     Window, Fonts,
-    testing::Values(FontCase{"frmNFS", fl::kWindowFont}, FontCase{"lvCars", fl::kWindowFont},
-                    FontCase{"Frame1", fl::kBoldFont}, FontCase{"cmdOpen", fl::kBoldFont},
-                    FontCase{"optMY", fl::kBoldFont}, FontCase{"Frame2", fl::kBoldFont},
-                    FontCase{"Label4", fl::kBoldFont}, FontCase{"chkJunk3", fl::kBoldFont},
-                    FontCase{"cmdSave", fl::kBoldFont}, FontCase{"lblInfo", fl::kWindowFont},
-                    FontCase{"lblStartampel", fl::kLinkFont},
-                    FontCase{"lblZielflagge", fl::kLinkFont}, FontCase{"lbl3D0", fl::kTitleFont},
-                    FontCase{"lbl3D1", fl::kTitleFont}, FontCase{"lbl3D_0", fl::kGlyphFont},
-                    FontCase{"lbl3DX1", fl::kGlyphFont}, FontCase{"lbl3DSize0", fl::kGripFont}),
+    testing::Values(
+        FontCase{"mainWindow", fl::kWindowFont}, FontCase{"carList", fl::kWindowFont},
+        FontCase{"carFrame", fl::kBoldFont}, FontCase{"openButton", fl::kBoldFont},
+        FontCase{"myCarsOption", fl::kBoldFont}, FontCase{"tuningFrame", fl::kBoldFont},
+        FontCase{"categoryLabel2", fl::kBoldFont}, FontCase{"junkmanBox3", fl::kBoldFont},
+        FontCase{"saveButton", fl::kBoldFont}, FontCase{"disclaimer", fl::kWindowFont},
+        FontCase{"startampelLink", fl::kLinkFont}, FontCase{"zielflaggeLink", fl::kLinkFont},
+        FontCase{"titleText0", fl::kTitleFont}, FontCase{"titleText1", fl::kTitleFont},
+        FontCase{"minimiseGlyph0", fl::kGlyphFont}, FontCase{"closeGlyph1", fl::kGlyphFont}),
     ByName());
 
 }  // namespace

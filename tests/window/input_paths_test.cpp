@@ -45,9 +45,9 @@ protected:
         ASSERT_EQ(List()->model()->rowCount(), 3);
     }
 
-    QString FrameCaption() const { return Find<QGroupBox>(QStringLiteral("Frame2"))->title(); }
+    QString FrameCaption() const { return Find<QGroupBox>(QStringLiteral("tuningFrame"))->title(); }
     void PressOnList(Qt::Key key) { QTest::keyClick(List(), key); }
-    void Save() { Find<QAbstractButton>(QStringLiteral("cmdSave"))->click(); }
+    void Save() { Find<QAbstractButton>(QStringLiteral("saveButton"))->click(); }
     std::size_t Shown(std::string_view title) const {
         return static_cast<std::size_t>(
             std::count_if(messages.shown.begin(), messages.shown.end(),
@@ -74,7 +74,7 @@ TEST_F(InputPaths, ArrowKeysShowTheCarTheyReachAndSavingWritesThatCar) {
     ChooseLevel(0, 0);
     Save();
     const auto motorOfRow3 =
-        static_cast<std::size_t>(layout::DatenStart(3) - 1 + kCategories[0].levelOffset);
+        static_cast<std::size_t>(layout::BlockOffset(3) + kCategories[0].levelOffset);
     EXPECT_EQ(DifferingOffsets(before, ReadFile(path)), std::vector<std::size_t>{motorOfRow3});
 }
 
@@ -129,7 +129,7 @@ TEST_F(InputPaths, ReselectingAfterASaveRunsNoSelection) {
     EXPECT_EQ(messages.shown[0].title, "Gespeichert");
     // Marked again by the program, so saving waits for the player's next choice.
     EXPECT_EQ(List()->selectionModel()->selectedRows().value(0).row(), 2);
-    EXPECT_FALSE(Find(QStringLiteral("cmdSave"))->isEnabled());
+    EXPECT_FALSE(Find(QStringLiteral("saveButton"))->isEnabled());
 }
 
 struct OptionPath {
@@ -146,8 +146,8 @@ TEST_F(InputPaths, TheMyCarsOptionSearchesByEveryPath) {
              DoAccessibleAction(option, QAccessibleActionInterface::toggleAction());
          }},
     };
-    auto* careerCars = Find<QRadioButton>(QStringLiteral("optBuyed"));
-    auto* myCars = Find<QRadioButton>(QStringLiteral("optMY"));
+    auto* careerCars = Find<QRadioButton>(QStringLiteral("careerCarsOption"));
+    auto* myCars = Find<QRadioButton>(QStringLiteral("myCarsOption"));
     for (const OptionPath& path : paths) {
         path.select(myCars);
         ASSERT_EQ(List()->model()->rowCount(), 1) << path.name;

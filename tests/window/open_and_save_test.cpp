@@ -21,20 +21,12 @@ class WindowEditing : public WindowTest {
 protected:
     void SetUp() override {
         StartShown();
-        // Car 2 (every level up to "Ultimate") in data set 1, car 4 twice.
         path = saveFolder / "Spiel01";
-        WriteFile(path, SaveBuilder()
-                            .Record(412, SampleKey(2), layout::kFilterCareerCars, 1)
-                            .Levels(1, {4, 1, 2, 3, 0, 2, 1})
-                            .Junkman(1, 16 + 64)
-                            .Record(2000, SampleKey(4), layout::kFilterCareerCars, 2)
-                            .Record(3000, SampleKey(4), layout::kFilterCareerCars, 88)
-                            .Record(4000, SampleKey(5), layout::kFilterMyCars, 3)
-                            .Bytes());
+        WriteFile(path, SampleSave().Bytes());
     }
 
-    QString Title() const { return Find<QLabel>(QStringLiteral("lbl3D0"))->text(); }
-    bool SaveEnabled() const { return Find(QStringLiteral("cmdSave"))->isEnabled(); }
+    QString Title() const { return Find<QLabel>(QStringLiteral("titleText0"))->text(); }
+    bool SaveEnabled() const { return Find(QStringLiteral("saveButton"))->isEnabled(); }
 
     std::filesystem::path path;
 };
@@ -42,7 +34,7 @@ protected:
 TEST_F(WindowEditing, OpeningListsTheCarsWithTheFileInTheTitle) {
     OpenSaveGame(path);
     EXPECT_EQ(Title(), TitleShowing(QStringLiteral("Spiel01")));
-    EXPECT_EQ(Find<QLabel>(QStringLiteral("lbl3D1"))->text(), Title());
+    EXPECT_EQ(Find<QLabel>(QStringLiteral("titleText1"))->text(), Title());
     ASSERT_EQ(List()->model()->rowCount(), 3);
     EXPECT_EQ(Cell(0, 0), QStringLiteral("Kestrel KX 20"));
     EXPECT_EQ(Cell(0, 1), QStringLiteral("001"));
@@ -51,22 +43,22 @@ TEST_F(WindowEditing, OpeningListsTheCarsWithTheFileInTheTitle) {
     EXPECT_EQ(Cell(2, 3), QStringLiteral("88"));
     EXPECT_TRUE(List()->selectionModel()->selectedRows().isEmpty());
     EXPECT_FALSE(SaveEnabled());
-    EXPECT_TRUE(Find(QStringLiteral("Frame2"))->isEnabled());
+    EXPECT_TRUE(Find(QStringLiteral("tuningFrame"))->isEnabled());
 }
 
 TEST_F(WindowEditing, TheFilterOptionsSearchAgain) {
     OpenSaveGame(path);
-    Find<QRadioButton>(QStringLiteral("optMY"))->click();
+    Find<QRadioButton>(QStringLiteral("myCarsOption"))->click();
     ASSERT_EQ(List()->model()->rowCount(), 1);
     EXPECT_EQ(Cell(0, 0), QStringLiteral("Mistral S4 Evo"));
-    Find<QRadioButton>(QStringLiteral("optBuyed"))->click();
+    Find<QRadioButton>(QStringLiteral("careerCarsOption"))->click();
     EXPECT_EQ(List()->model()->rowCount(), 3);
 }
 
 TEST_F(WindowEditing, AnOptionClickWithoutSaveGameEmptiesTheList) {
-    Find<QRadioButton>(QStringLiteral("optMY"))->click();
+    Find<QRadioButton>(QStringLiteral("myCarsOption"))->click();
     EXPECT_EQ(List()->model()->rowCount(), 0);
-    EXPECT_FALSE(Find(QStringLiteral("Frame2"))->isEnabled());
+    EXPECT_FALSE(Find(QStringLiteral("tuningFrame"))->isEnabled());
 }
 
 struct RefusedFile {
@@ -92,9 +84,9 @@ TEST_P(WindowRefusesFile, ShowsTheReasonAndNoSaveGame) {
     EXPECT_EQ(Cell(0, 0), QStringLiteral("Kein Spielstand geladen"));
     EXPECT_FALSE(SaveEnabled());
     // The save game opened before is gone as well: searching again finds none of its cars.
-    Find<QRadioButton>("optMY")->click();
+    Find<QRadioButton>("myCarsOption")->click();
     EXPECT_EQ(List()->model()->rowCount(), 0);
-    EXPECT_FALSE(Find("Frame2")->isEnabled());
+    EXPECT_FALSE(Find("tuningFrame")->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -120,7 +112,7 @@ TEST_F(WindowEditing, ARecordAtTheVeryEndLeavesNoSaveGameLoaded) {
 TEST_F(WindowEditing, CancellingTheDialogKeepsWhatIsShown) {
     OpenSaveGame(path);
     dialog.answers.push_back(std::nullopt);
-    Find<QAbstractButton>(QStringLiteral("cmdOpen"))->click();
+    Find<QAbstractButton>(QStringLiteral("openButton"))->click();
     EXPECT_EQ(Title(), TitleShowing(QStringLiteral("Spiel01")));
     EXPECT_EQ(List()->model()->rowCount(), 3);
     EXPECT_TRUE(messages.shown.empty());
@@ -129,7 +121,8 @@ TEST_F(WindowEditing, CancellingTheDialogKeepsWhatIsShown) {
 TEST_F(WindowEditing, ClickingACarShowsItsLevelsAndParts) {
     OpenSaveGame(path);
     ClickRow(0);
-    EXPECT_EQ(Find<QGroupBox>(QStringLiteral("Frame2"))->title(), QStringLiteral("Kestrel KX 20"));
+    EXPECT_EQ(Find<QGroupBox>(QStringLiteral("tuningFrame"))->title(),
+              QStringLiteral("Kestrel KX 20"));
     QComboBox* motor = Levels(0);
     ASSERT_EQ(motor->count(), 5);
     EXPECT_EQ(motor->itemText(4), QStringLiteral("Ultimate [max]"));
@@ -148,7 +141,7 @@ TEST_F(WindowEditing, ADuplicateCarIsLocked) {
     ClickRow(2);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].title, "Wagen doppelt");
-    const auto* frame2 = Find<QGroupBox>(QStringLiteral("Frame2"));
+    const auto* frame2 = Find<QGroupBox>(QStringLiteral("tuningFrame"));
     EXPECT_EQ(frame2->title(), QStringLiteral("Wagen zur Zeit gesperrt!"));
     EXPECT_FALSE(frame2->isEnabled());
     EXPECT_FALSE(SaveEnabled());
@@ -169,7 +162,7 @@ TEST_F(WindowEditing, SavingWritesTheEightBytesAfterABackup) {
     ClickRow(0);
     ChooseLevel(0, 2);
     JunkBox(6)->click();
-    Find<QAbstractButton>(QStringLiteral("cmdSave"))->click();
+    Find<QAbstractButton>(QStringLiteral("saveButton"))->click();
 
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].title, "Gespeichert");

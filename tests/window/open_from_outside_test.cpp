@@ -15,7 +15,7 @@
 #include "support/printers.h"
 #include "support/save_builder.h"
 #include "window/app.h"
-#include "window/control_adapters.h"
+#include "window/qt_strings.h"
 #include "window/window_fixture.h"
 
 namespace kolbenhub::test {
@@ -28,10 +28,7 @@ protected:
     void SetUp() override {
         StartShown();
         path = saveFolder / "Spiel01";
-        WriteFile(path, SaveBuilder()
-                            .Record(412, SampleKey(2), layout::kFilterCareerCars, 1)
-                            .Record(2000, SampleKey(4), layout::kFilterCareerCars, 2)
-                            .Bytes());
+        WriteFile(path, SampleSave().Bytes());
     }
 
     // The program was started with these arguments, its own name first, and runs its events.
@@ -65,7 +62,7 @@ protected:
 
     void ExpectListed() {
         EXPECT_EQ(Title(), TitleShowing(QStringLiteral("Spiel01")));
-        ASSERT_EQ(List()->model()->rowCount(), 2);
+        ASSERT_EQ(List()->model()->rowCount(), 3);
         EXPECT_EQ(Cell(0, 0), QStringLiteral("Kestrel KX 20"));
         EXPECT_TRUE(messages.shown.empty());
         EXPECT_EQ(dialog.shown, 0);

@@ -10,8 +10,8 @@
 
 #include "editor/version.h"
 #include "support/printers.h"
-#include "window/control_adapters.h"
 #include "window/form_layout.h"
+#include "window/qt_strings.h"
 #include "window/window_fixture.h"
 
 namespace kolbenhub::test {
@@ -34,10 +34,10 @@ TEST_F(WindowTest, StartsFramelessWithCaptionIconAndSize) {
 
 TEST_F(WindowTest, StartsWithNoSaveGameLoaded) {
     StartShown();
-    for (const char* name : {"lbl3D0", "lbl3D1"}) {
+    for (const char* name : {"titleText0", "titleText1"}) {
         EXPECT_EQ(Find<QLabel>(QString::fromLatin1(name))->text(), kStartTitle) << name;
     }
-    EXPECT_EQ(Find<QLabel>(QStringLiteral("lblInfo"))->text(),
+    EXPECT_EQ(Find<QLabel>(QStringLiteral("disclaimer"))->text(),
               QStringLiteral("Die Verwendung diesen Programmes erfolgt auf eigene Gefahr und "
                              "unter Ausschluß jeglicher Haftung!"));
     ASSERT_EQ(List()->model()->rowCount(), 1);
@@ -50,20 +50,20 @@ TEST_F(WindowTest, StartsWithNoSaveGameLoaded) {
 
 TEST_F(WindowTest, StartsWithTuningFrameReadyAndNothingToSave) {
     StartShown();
-    const auto* frame2 = Find<QGroupBox>(QStringLiteral("Frame2"));
+    const auto* frame2 = Find<QGroupBox>(QStringLiteral("tuningFrame"));
     EXPECT_TRUE(frame2->isEnabled());
     EXPECT_EQ(frame2->title(), QStringLiteral("Kein Wagen gewählt"));
-    EXPECT_FALSE(Find<QWidget>(QStringLiteral("cmdSave"))->isEnabled());
+    EXPECT_FALSE(Find<QWidget>(QStringLiteral("saveButton"))->isEnabled());
     for (int category = 0; category < 7; ++category) {
         EXPECT_EQ(Levels(category)->count(), 0) << category;
     }
-    EXPECT_TRUE(Find<QRadioButton>(QStringLiteral("optBuyed"))->isChecked());
-    EXPECT_FALSE(Find<QRadioButton>(QStringLiteral("optMY"))->isChecked());
+    EXPECT_TRUE(Find<QRadioButton>(QStringLiteral("careerCarsOption"))->isChecked());
+    EXPECT_FALSE(Find<QRadioButton>(QStringLiteral("myCarsOption"))->isChecked());
 }
 
 TEST_F(WindowTest, AnEmptyCarListLeavesTheTuningFrameDisabled) {
     ASSERT_TRUE(Start("no entry line here\r\n"));
-    EXPECT_FALSE(Find<QWidget>(QStringLiteral("Frame2"))->isEnabled());
+    EXPECT_FALSE(Find<QWidget>(QStringLiteral("tuningFrame"))->isEnabled());
 }
 
 TEST_F(WindowTest, ListShowsOnlyTheCarNames) {
@@ -83,7 +83,7 @@ TEST_F(WindowTest, ListShowsOnlyTheCarNames) {
 // back copy, which sits one pixel lower. Where a pair stands is the frame's layout.
 TEST_F(WindowTest, LabelPairsStackGreyOverWhiteOnePixelApart) {
     StartShown();
-    for (const char* pair : {"lbl3D", "lbl3D_", "lbl3DX", "lbl3DSize"}) {
+    for (const char* pair : {"titleText", "minimiseGlyph", "closeGlyph"}) {
         SCOPED_TRACE(pair);
         const auto* front = Find<QLabel>(QString::fromLatin1(pair) + QLatin1Char('0'));
         const auto* back = Find<QLabel>(QString::fromLatin1(pair) + QLatin1Char('1'));
@@ -92,48 +92,45 @@ TEST_F(WindowTest, LabelPairsStackGreyOverWhiteOnePixelApart) {
         EXPECT_TRUE(grey.red() == grey.green() && grey.green() == grey.blue() &&
                     grey != QColor(Qt::white) && grey != QColor(Qt::black))
             << grey.name().toStdString();
-        EXPECT_EQ(grey, Find<QLabel>("lbl3D0")->palette().color(QPalette::WindowText));
+        EXPECT_EQ(grey, Find<QLabel>("titleText0")->palette().color(QPalette::WindowText));
         EXPECT_EQ(back->palette().color(QPalette::WindowText), QColor(Qt::white));
     }
-    EXPECT_FALSE(Find(QStringLiteral("lbl3DSize0"))->isVisible());
-    EXPECT_FALSE(Find(QStringLiteral("lbl3DSize1"))->isVisible());
 
-    // Front to back: grip, minimise, close, title; everything else behind them.
+    // Front to back: minimise, close, title; everything else behind them.
     QStringList frontToBack;
     for (QObject* child : window->children()) {
         frontToBack.prepend(child->objectName());
     }
-    const QStringList expected = {"lbl3DSize0", "lbl3DSize1", "lbl3D_0", "lbl3D_1",
-                                  "lbl3DX0",    "lbl3DX1",    "lbl3D0",  "lbl3D1"};
+    const QStringList expected = {"minimiseGlyph0", "minimiseGlyph1", "closeGlyph0",
+                                  "closeGlyph1",    "titleText0",     "titleText1"};
     EXPECT_EQ(frontToBack.mid(0, expected.size()), expected);
-    EXPECT_EQ(Find<QLabel>(QStringLiteral("lbl3DX0"))->toolTip(),
+    EXPECT_EQ(Find<QLabel>(QStringLiteral("closeGlyph0"))->toolTip(),
               QStringLiteral("Programm beenden"));
-    EXPECT_EQ(Find<QLabel>(QStringLiteral("lbl3D_1"))->toolTip(),
+    EXPECT_EQ(Find<QLabel>(QStringLiteral("minimiseGlyph1"))->toolTip(),
               QStringLiteral("Programm minimieren"));
 }
 
 TEST_F(WindowTest, KeyboardFocusRunsThroughTheControlsInOrder) {
     StartShown();
     QStringList order;
-    QWidget* widget = Find(QStringLiteral("cmdOpen"));
+    QWidget* widget = Find(QStringLiteral("openButton"));
     for (int step = 0; step < 19; ++step) {
         order << widget->objectName();
         do {
             widget = widget->nextInFocusChain();
         } while (widget->focusPolicy() == Qt::NoFocus || widget->objectName().isEmpty());
     }
-    QStringList expected = {"cmdOpen", "lvCars", "optBuyed", "optMY"};
+    QStringList expected = {"openButton", "carList", "careerCarsOption", "myCarsOption"};
     for (int i = 0; i < 7; ++i) {
-        expected << QStringLiteral("cmbTuning%1").arg(i) << QStringLiteral("chkJunk%1").arg(i);
+        expected << QStringLiteral("levelList%1").arg(i) << QStringLiteral("junkmanBox%1").arg(i);
     }
-    expected << "cmdSave";
+    expected << "saveButton";
     EXPECT_EQ(order, expected);
 }
 
 TEST_F(WindowTest, MissingCarListEndsStartUpWithoutTheWindow) {
-    window =
-        std::make_unique<FrmNfs>(FrmNfs::Services{messages, dialog, links}, programFolder.Path());
-    EXPECT_FALSE(window->Form_Load());
+    window = std::make_unique<MainWindow>(MainWindow::Services{view, links}, programFolder.Path());
+    EXPECT_FALSE(window->Start());
     EXPECT_FALSE(window->isVisible());
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0], (Message{"Fehler", "Die Wagenliste wurde nicht gefunden!"}));
@@ -141,9 +138,8 @@ TEST_F(WindowTest, MissingCarListEndsStartUpWithoutTheWindow) {
 
 TEST_F(WindowTest, AFolderNamedLikeTheCarListCountsAsMissing) {
     std::filesystem::create_directory(programFolder / "Cardata.bin");
-    window =
-        std::make_unique<FrmNfs>(FrmNfs::Services{messages, dialog, links}, programFolder.Path());
-    EXPECT_FALSE(window->Form_Load());
+    window = std::make_unique<MainWindow>(MainWindow::Services{view, links}, programFolder.Path());
+    EXPECT_FALSE(window->Start());
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "Die Wagenliste wurde nicht gefunden!");
 }

@@ -41,7 +41,7 @@ Lowest LowestContrast(const QColor& colour, const QImage& shown, const QRect& ar
     return lowest;
 }
 
-const char* const kTitleBarPairs[] = {"lbl3D", "lbl3D_", "lbl3DX"};
+const char* const kTitleBarPairs[] = {"titleText", "minimiseGlyph", "closeGlyph"};
 
 class TitleBarLabels : public WindowTest, public testing::WithParamInterface<const char*> {
 protected:
@@ -64,7 +64,7 @@ TEST_P(TitleBarLabels, StandOutFromTheFrameBehindThem) {
     const QLabel* front = Copy(GetParam(), 0);
     const QLabel* back = Copy(GetParam(), 1);
     QRect area = front->geometry().united(back->geometry());
-    if (GetParam() == std::string("lbl3D")) {
+    if (GetParam() == std::string("titleText")) {
         // A long save game name runs on until the top-right corner.
         area.setRight(skin::TileRect(1, window->size()).left() - 1);
     }

@@ -11,7 +11,7 @@
 #include <QTreeView>
 #include <fstream>
 
-#include "editor/title.h"
+#include "format/save_layout.h"
 #include "support/file_bytes.h"
 
 namespace kolbenhub::test {
@@ -32,12 +32,22 @@ void Send(QWidget* control, QEvent::Type type, QPointF at, Qt::MouseButton butto
 }  // namespace
 
 QString TitleShowing(const QString& bracketed) {
-    return QString::fromStdString(TitleWith(bracketed.toStdString()));
+    return QString::fromStdString(captions::Title(bracketed.toStdString()));
 }
 
 KeyBytes SampleKey(int carIndex) {
     return {0x4B, 0x48, static_cast<std::uint8_t>(carIndex),
             static_cast<std::uint8_t>((carIndex * 37 + 11) & 0xFF)};
+}
+
+SaveBuilder SampleSave() {
+    return SaveBuilder()
+        .Record(412, SampleKey(2), layout::kFilterCareerCars, 1)
+        .Levels(1, {4, 1, 2, 3, 0, 2, 1})
+        .Junkman(1, 16 + 64)
+        .Record(2000, SampleKey(4), layout::kFilterCareerCars, 2)
+        .Record(3000, SampleKey(4), layout::kFilterCareerCars, 88)
+        .Record(4000, SampleKey(5), layout::kFilterMyCars, 3);
 }
 
 WindowTest::WindowTest() {
@@ -46,9 +56,8 @@ WindowTest::WindowTest() {
 
 bool WindowTest::Start(std::string_view carList) {
     WriteFile(programFolder / "Cardata.bin", carList);
-    window =
-        std::make_unique<FrmNfs>(FrmNfs::Services{messages, dialog, links}, programFolder.Path());
-    return window->Form_Load();
+    window = std::make_unique<MainWindow>(MainWindow::Services{view, links}, programFolder.Path());
+    return window->Start();
 }
 
 std::string WindowTest::SampleCarList() {
@@ -65,7 +74,7 @@ void WindowTest::StartShown() {
 }
 
 QTreeView* WindowTest::List() const {
-    return Find<QTreeView>("lvCars");
+    return Find<QTreeView>("carList");
 }
 
 QString WindowTest::Cell(int row, int column) const {
@@ -83,12 +92,12 @@ std::optional<int> WindowTest::HighlightedRow() const {
 }
 
 QString WindowTest::Title() const {
-    return Find<QLabel>("lbl3D0")->text();
+    return Find<QLabel>("titleText0")->text();
 }
 
 void WindowTest::OpenSaveGame(const std::filesystem::path& path) {
     dialog.answers.push_back(ChosenFile{path, path.filename().string()});
-    Find<QAbstractButton>("cmdOpen")->click();
+    Find<QAbstractButton>("openButton")->click();
 }
 
 void WindowTest::ClickRow(int row) {
@@ -129,11 +138,11 @@ void WindowTest::SelectRowAccessibly(int row) {
 }
 
 QComboBox* WindowTest::Levels(int category) const {
-    return Find<QComboBox>(QStringLiteral("cmbTuning%1").arg(category));
+    return Find<QComboBox>(QStringLiteral("levelList%1").arg(category));
 }
 
 QAbstractButton* WindowTest::JunkBox(int category) const {
-    return Find<QAbstractButton>(QStringLiteral("chkJunk%1").arg(category));
+    return Find<QAbstractButton>(QStringLiteral("junkmanBox%1").arg(category));
 }
 
 void WindowTest::Press(QWidget* control, QPointF at, Qt::MouseButton button,

@@ -18,11 +18,11 @@
 #include <string>
 #include <string_view>
 
-#include "support/fake_controls.h"
+#include "support/fake_view.h"
 #include "support/save_builder.h"
 #include "support/temp_folder.h"
-#include "window/frm_nfs.h"
 #include "window/link_opener.h"
+#include "window/main_window.h"
 #include "window/qt_printers.h"
 
 class QAbstractButton;
@@ -43,6 +43,11 @@ QString TitleShowing(const QString& bracketed);
 
 // The sample car list's cars are found by "KH", their index and a check byte.
 KeyBytes SampleKey(int carIndex);
+
+// A save game for the sample car list. Career cars: car 2 ("Kestrel KX 20", every level up to
+// "Ultimate") in data set 1 with levels 4 1 2 3 0 2 1 and the Junkman engine and nitro, then
+// car 4 twice, in data sets 2 and 88. The player's own: car 5 in data set 3.
+SaveBuilder SampleSave();
 
 // What a screen reader does: the named action of a control's accessible interface.
 void DoAccessibleAction(QWidget* control, const QString& action);
@@ -105,8 +110,9 @@ protected:
     TempFolder saveFolder;
     MessageLog messages;
     ScriptedOpenDialog dialog;
+    FakeView view{messages, dialog};
     LinkLog links;
-    std::unique_ptr<FrmNfs> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 }  // namespace kolbenhub::test

@@ -5,9 +5,10 @@
 #include <QTimer>
 
 #include "editor/checksum_command.h"
-#include "window/control_adapters.h"
-#include "window/frm_nfs.h"
 #include "window/link_opener.h"
+#include "window/main_window.h"
+#include "window/qt_dialogs.h"
+#include "window/qt_strings.h"
 #include "window/qt_translations.h"
 #include "window/save_folder_memory.h"
 
@@ -25,7 +26,7 @@ void CentreOnScreen(QWidget& window) {
 
 }  // namespace
 
-void OpenNamedSaveGame(FrmNfs& window, const WindowArguments& arguments) {
+void OpenNamedSaveGame(MainWindow& window, const WindowArguments& arguments) {
     if (arguments.saveGame) {
         QTimer::singleShot(0, &window,
                            [&window, path = *arguments.saveGame] { window.OpenSaveGame(path); });
@@ -40,15 +41,13 @@ int RunKolbenhub(int argc, char** argv, std::function<void(QWidget&)> onShown) {
         return kExitTrouble;
     }
     NameProgramForSettings();
-    QtMessageBoxes messages;
-    QtOpenDialog dialog;
+    QtDialogs dialogs;
     DesktopLinkOpener links;
-    FrmNfs window({messages, dialog, links}, ToPath(QCoreApplication::applicationDirPath()));
-    if (!window.Form_Load()) {
+    MainWindow window({dialogs, links}, ToPath(QCoreApplication::applicationDirPath()));
+    if (!window.Start()) {
         return 1;
     }
-    messages.SetParent(&window);
-    dialog.SetParent(&window);
+    dialogs.SetParent(&window);
     CentreOnScreen(window);
     window.show();
     OpenNamedSaveGame(window, arguments);

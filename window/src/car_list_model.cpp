@@ -1,5 +1,6 @@
 #include "window/car_list_model.h"
 
+#include "editor/texts.h"
 #include "window/form_layout.h"
 
 namespace kolbenhub {
@@ -37,7 +38,7 @@ QVariant CarListModel::headerData(int section, Qt::Orientation orientation, int 
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return {};
     }
-    const std::string_view header = ColumnHeader(static_cast<Column>(section));
+    const std::string_view header = captions::ColumnHeader(static_cast<Column>(section));
     return QString::fromUtf8(header.data(), static_cast<qsizetype>(header.size()));
 }
 

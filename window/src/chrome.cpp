@@ -18,22 +18,21 @@ bool IsPointerEvent(const QEvent& event) {
 }  // namespace
 
 Chrome::Chrome(ChromeParts parts, QObject* parent) : QObject(parent), parts_(std::move(parts)) {
-    for (QLabel* tile : parts_.iSkin) {
+    for (QLabel* tile : parts_.skinTiles) {
         Watch(*tile, Part::DragHandle);
     }
-    WatchPair(parts_.lbl3D, Part::DragHandle);
-    WatchPair(parts_.lbl3D_, Part::MinimiseGlyph);
-    WatchPair(parts_.lbl3DX, Part::CloseGlyph);
-    WatchPair(parts_.lbl3DSize, Part::SizeGrip);
+    WatchPair(parts_.titleText, Part::DragHandle);
+    WatchPair(parts_.minimiseGlyph, Part::MinimiseGlyph);
+    WatchPair(parts_.closeGlyph, Part::CloseGlyph);
     Watch(parts_.window, Part::LinkResetArea);
-    Watch(parts_.Frame1, Part::LinkResetArea);
-    Watch(parts_.Frame2, Part::LinkResetArea);
-    Watch(parts_.Image1, Part::LinkResetArea);
-    Watch(parts_.lblInfo, Part::LinkResetArea);
-    Watch(parts_.lblZielflagge, Part::Link);
-    Watch(parts_.lblStartampel, Part::Link);
-    ShowLinkNormal(parts_.lblStartampel);
-    ShowLinkNormal(parts_.lblZielflagge);
+    Watch(parts_.carFrame, Part::LinkResetArea);
+    Watch(parts_.tuningFrame, Part::LinkResetArea);
+    Watch(parts_.logo, Part::LinkResetArea);
+    Watch(parts_.disclaimer, Part::LinkResetArea);
+    Watch(parts_.zielflaggeLink, Part::Link);
+    Watch(parts_.startampelLink, Part::Link);
+    ShowLinkNormal(parts_.startampelLink);
+    ShowLinkNormal(parts_.zielflaggeLink);
 }
 
 void Chrome::LayOut() {
@@ -68,8 +67,6 @@ bool Chrome::eventFilter(QObject* watched, QEvent* event) {
     switch (part->second) {
         case Part::DragHandle:
             return OnDragHandle(pointer);
-        case Part::SizeGrip:
-            return OnSizeGrip(pointer);
         case Part::MinimiseGlyph:
             return OnMinimiseGlyph(control, pointer);
         case Part::CloseGlyph:
@@ -88,7 +85,6 @@ bool Chrome::OnDragHandle(const QMouseEvent& event) {
             StartDrag(event);
             return true;
         case QEvent::MouseMove:
-            SetPointer(Qt::ArrowCursor);
             DragWindow(event);
             return true;
         default:
@@ -96,40 +92,20 @@ bool Chrome::OnDragHandle(const QMouseEvent& event) {
     }
 }
 
-// The grip stays hidden, so in practice the player cannot resize the window.
-bool Chrome::OnSizeGrip(const QMouseEvent& event) {
-    switch (event.type()) {
-        case QEvent::MouseButtonPress:
-            StartDrag(event);
-            return true;
-        case QEvent::MouseMove:
-            SetPointer(Qt::SizeFDiagCursor);
-            ResizeWindow(event);
-            return true;
-        default:
-            return false;
-    }
-}
-
 bool Chrome::OnMinimiseGlyph(const QWidget& glyph, const QMouseEvent& event) {
-    if (event.type() == QEvent::MouseMove) {
-        SetPointer(Qt::ArrowCursor);
-    } else if (ClickCompleted(glyph, event)) {
+    if (ClickCompleted(glyph, event)) {
         Minimise();
     }
     return true;
 }
 
 bool Chrome::OnCloseGlyph(const QWidget& glyph, const QMouseEvent& event) {
-    if (event.type() == QEvent::MouseMove) {
-        SetPointer(Qt::ArrowCursor);
-    } else if (ClickCompleted(glyph, event)) {
+    if (ClickCompleted(glyph, event)) {
         CloseWindow();
     }
     return true;
 }
 
-// The pointer keeps its shape over a link.
 bool Chrome::OnLink(QLabel& link, const QMouseEvent& event) {
     if (event.type() == QEvent::MouseMove) {
         HighlightLink(link);
@@ -177,13 +153,6 @@ void Chrome::DragWindow(const QMouseEvent& event) {
     }
 }
 
-void Chrome::ResizeWindow(const QMouseEvent& event) {
-    if (event.buttons() == Qt::LeftButton) {
-        const QPoint travel = Travel(event);
-        parts_.window.resize(parts_.window.size() + QSize(travel.x(), travel.y()));
-    }
-}
-
 QPoint Chrome::Travel(const QMouseEvent& event) const {
     return {RoundToPixel(event.position().x() - dragStart_.x()),
             RoundToPixel(event.position().y() - dragStart_.y())};
@@ -199,21 +168,14 @@ void Chrome::CloseWindow() {
     parts_.window.close();
 }
 
-void Chrome::SetPointer(Qt::CursorShape shape) {
-    if (parts_.window.cursor().shape() != shape) {
-        parts_.window.setCursor(shape);
-    }
-}
-
 void Chrome::ResetLinks() {
-    SetPointer(Qt::ArrowCursor);
-    ShowLinkNormal(parts_.lblZielflagge);
-    ShowLinkNormal(parts_.lblStartampel);
+    ShowLinkNormal(parts_.zielflaggeLink);
+    ShowLinkNormal(parts_.startampelLink);
 }
 
 void Chrome::HighlightLink(QLabel& link) {
     ShowLinkHighlighted(link);
-    ShowLinkNormal(&link == &parts_.lblStartampel ? parts_.lblZielflagge : parts_.lblStartampel);
+    ShowLinkNormal(&link == &parts_.startampelLink ? parts_.zielflaggeLink : parts_.startampelLink);
 }
 
 // The address is what the label shows.

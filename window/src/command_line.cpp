@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "editor/checksum_command.h"
-#include "editor/messages.h"
+#include "editor/texts.h"
 #include "editor/version.h"
-#include "window/control_adapters.h"
+#include "window/qt_strings.h"
 #include "window/qt_translations.h"
 
 namespace kolbenhub {

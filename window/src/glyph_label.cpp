@@ -19,7 +19,7 @@ void GlyphLabel::paintEvent(QPaintEvent*) {
     const QColor colour = palette().color(QPalette::WindowText);
     const qreal side = std::min(width(), height());
     const qreal stroke = std::max<qreal>(2.0, side / 8.0);
-    QPen pen(colour, stroke, Qt::SolidLine, Qt::SquareCap);
+    const QPen pen(colour, stroke, Qt::SolidLine, Qt::SquareCap);
     painter.setPen(pen);
     const QRectF box(side * 0.25, side * 0.25, side * 0.5, side * 0.5);
     switch (glyph_) {
@@ -29,15 +29,6 @@ void GlyphLabel::paintEvent(QPaintEvent*) {
         case Glyph::Close:
             painter.drawLine(box.topLeft(), box.bottomRight());
             painter.drawLine(box.topRight(), box.bottomLeft());
-            break;
-        case Glyph::SizeGrip:
-            pen.setWidthF(stroke / 2);
-            painter.setPen(pen);
-            for (int line = 1; line <= 3; ++line) {
-                const qreal offset = box.width() * line / 3.0;
-                painter.drawLine(QPointF(box.right() - offset, box.bottom()),
-                                 QPointF(box.right(), box.bottom() - offset));
-            }
             break;
     }
 }

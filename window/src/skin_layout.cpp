@@ -1,8 +1,6 @@
 #include "window/skin_layout.h"
 
 #include <array>
-#include <exception>
-#include <functional>
 
 #include "window/chrome_parts.h"
 #include "window/rounded_outline.h"
@@ -44,17 +42,6 @@ namespace {
 
 using skin::kTileSize;
 
-// The size grip keeps this much of a tile between itself and the window's edges, plus 2 pixels.
-constexpr double kGripInset = 0.3 * kTileSize + 2;
-
-// A step that fails leaves its part of the frame as it was; the layout goes on with the next.
-void Step(const std::function<void()>& step) {
-    try {
-        step();
-    } catch (const std::exception&) {
-    }
-}
-
 void KeepMinimumWidth(QWidget& window) {
     if (skin::kMinimumSide > window.width()) {
         window.resize(skin::kMinimumSide, window.height());
@@ -90,14 +77,6 @@ void PlaceTiles(const std::array<QLabel*, skin::kTileCount>& tiles, QSize client
     }
 }
 
-// The grip is never shown, but it sits in the bottom-right corner all the same.
-void PlaceSizeGrip(LabelPair& grip, QSize client) {
-    grip.SetX(1, client.width() - kGripInset - grip.front().width());
-    grip.SetY(1, client.height() - kGripInset - grip.front().height());
-    grip.SetX(0, grip.Position(1).x() - 1);
-    grip.SetY(0, grip.Position(1).y() - 1);
-}
-
 }  // namespace
 
 void LayOutSkin(const ChromeParts& parts) {
@@ -105,16 +84,15 @@ void LayOutSkin(const ChromeParts& parts) {
     if (window.isMinimized()) {
         return;
     }
-    Step([&] { KeepMinimumWidth(window); });
-    Step([&] { KeepMinimumHeight(window); });
+    KeepMinimumWidth(window);
+    KeepMinimumHeight(window);
     // Without a system frame, the whole window is client area.
     const QSize client = window.size();
-    Step([&] { PlaceTitle(parts.lbl3D); });
-    Step([&] { PlaceClose(parts.lbl3DX, client.width()); });
-    Step([&] { PlaceMinimise(parts.lbl3D_, parts.lbl3DX); });
-    Step([&] { PlaceTiles(parts.iSkin, client); });
-    Step([&] { PlaceSizeGrip(parts.lbl3DSize, client); });
-    Step([&] { SetWindowOutline(window, RoundRectRegion(client, skin::kCornerSize)); });
+    PlaceTitle(parts.titleText);
+    PlaceClose(parts.closeGlyph, client.width());
+    PlaceMinimise(parts.minimiseGlyph, parts.closeGlyph);
+    PlaceTiles(parts.skinTiles, client);
+    SetWindowOutline(window, RoundRectRegion(client, skin::kCornerSize));
 }
 
 }  // namespace kolbenhub

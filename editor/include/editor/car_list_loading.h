@@ -7,11 +7,10 @@
 
 namespace kolbenhub {
 
-class MessageBoxes;
+class EditorView;
 
 // Reads the car list beside the program. Without it the player is told so and nothing is
 // returned: the program then has to end.
-std::optional<CarTable> LadeWagenliste(const std::filesystem::path& programFolder,
-                                       MessageBoxes& messages);
+std::optional<CarTable> LoadCarList(const std::filesystem::path& programFolder, EditorView& view);
 
 }  // namespace kolbenhub

@@ -2,7 +2,7 @@
 
 // One row of the car list: the car's name and the record the search found. The list shows
 // fourteen text columns of each row; only the name is visible, the others carry the record's
-// numbers for whoever reads the list.
+// numbers for whoever reads the list. Places in the file show as positions counted from 1.
 
 #include <cstddef>
 #include <optional>
@@ -15,24 +15,22 @@
 namespace kolbenhub {
 
 enum class Column : int {
-    Wagen,
+    Name,
     Slot,
     Position,
-    Datensatz,
+    DataSet,
     FirstLevel,  // the seven level columns, category 0 first
-    DatenStart = FirstLevel + kCategoryCount,
+    BlockStart = FirstLevel + kCategoryCount,
     CarIndex,
     Junkman,
 };
 
 inline constexpr std::size_t kColumnCount = static_cast<std::size_t>(Column::Junkman) + 1;
 
-// The level column of a tuning category (0 Motor ... 6 Turbo).
+// The level column of a tuning category.
 constexpr Column LevelColumn(int category) {
     return static_cast<Column>(static_cast<int>(Column::FirstLevel) + category);
 }
-
-inline constexpr std::string_view kNoSaveGameLoaded = "Kein Spielstand geladen";
 
 struct CarRow {
     std::string name;  // UTF-8, as the car list names the car
@@ -44,10 +42,8 @@ struct CarRow {
     bool operator==(const CarRow&) const = default;
 };
 
-std::string_view ColumnHeader(Column column);
-
 // A cell's text: decimal numbers, the slot (the row's number, from 1) with at least three
-// digits and the position with at least five. A cell the row has nothing for is empty.
+// digits and the record's position with at least five. A cell the row has nothing for is empty.
 std::string CellText(const CarRow& row, std::size_t slot, Column column);
 
 }  // namespace kolbenhub

@@ -15,8 +15,8 @@ namespace kolbenhub {
 
 // One record of a car in the save game.
 struct CarRecord {
-    std::size_t carIndex = 0;    // the car's place in the car table, from 1
-    std::uint32_t position = 0;  // the record's first position
+    std::size_t carIndex = 0;  // the car's place in the car table, from 1
+    std::uint32_t offset = 0;  // where the record starts
     std::uint8_t dataSet = 0;
     // Nothing for a data set from 88 on: the game keeps no block for a second car of a kind.
     std::optional<TuningBlock> block;

@@ -6,14 +6,12 @@
 
 #include <array>
 #include <cstdint>
-#include <string_view>
 
 namespace kolbenhub {
 
-enum Category : int { Motor, Getriebe, Fahrwerk, Nitro, Reifen, Bremsen, Turbo };
+enum Category : int { Engine, Gearbox, Suspension, Nitro, Tyres, Brakes, Turbo };
 
 struct CategoryFacts {
-    std::string_view name;
     // Where the category's level byte lies inside a car's data block.
     int levelOffset;
     // The category's bit in the Junkman byte: bit k belongs to the level byte at 288 + 4 k.
@@ -21,13 +19,13 @@ struct CategoryFacts {
 };
 
 inline constexpr std::array<CategoryFacts, 7> kCategories = {{
-    {"Motor", 304, 16},
-    {"Getriebe", 300, 8},
-    {"Fahrwerk", 296, 4},
-    {"Nitro", 312, 64},
-    {"Reifen", 288, 1},
-    {"Bremsen", 292, 2},
-    {"Turbo", 308, 32},
+    {304, 16},  // Engine
+    {300, 8},   // Gearbox
+    {296, 4},   // Suspension
+    {312, 64},  // Nitro
+    {288, 1},   // Tyres
+    {292, 2},   // Brakes
+    {308, 32},  // Turbo
 }};
 
 inline constexpr int kCategoryCount = static_cast<int>(kCategories.size());

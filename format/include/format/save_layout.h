@@ -1,10 +1,7 @@
 #pragma once
 
 // Where NFSMW keeps a car's tuning in its save game. Every place of the save game that the
-// editor reads or writes is named here and nowhere else.
-//
-// Places are positions counted from 1 (position = byte offset + 1), the way the car list
-// stores them in its `Position` and `DatenStart` columns.
+// editor reads or writes is named here and nowhere else, as a byte offset counted from 0.
 
 #include <array>
 #include <cstddef>
@@ -25,14 +22,15 @@ inline constexpr std::size_t kDataSetDistance = 18;
 inline constexpr std::uint8_t kFilterCareerCars = 2;
 inline constexpr std::uint8_t kFilterMyCars = 4;
 
-// Data set d owns the 408-byte block that starts at position DatenStart(d). From 88 on the
-// block would end beyond the file: the game keeps no block for a second car of the same kind.
+// Data set d owns the 408-byte block that starts at BlockOffset(d). From 88 on the block
+// would end beyond the file: the game keeps no block for a second car of the same kind. Data
+// set 0 is no failure: its block starts 408 bytes before the first one.
 inline constexpr std::int64_t kBlockSize = 408;
-inline constexpr std::int64_t kFirstBlockPosition = 27'894;
+inline constexpr std::int64_t kFirstBlockOffset = 27'893;
 inline constexpr int kFirstDuplicateDataSet = 88;
 
-constexpr std::int64_t DatenStart(int dataSet) {
-    return kFirstBlockPosition + kBlockSize * (dataSet - 1);
+constexpr std::int64_t BlockOffset(int dataSet) {
+    return kFirstBlockOffset + kBlockSize * (dataSet - 1);
 }
 
 // The Junkman byte follows the level bytes (see categories.h for where each lies). A set bit 7
@@ -40,7 +38,7 @@ constexpr std::int64_t DatenStart(int dataSet) {
 inline constexpr int kJunkmanOffset = 316;
 inline constexpr std::uint8_t kJunkmanMax = 127;
 
-// The game's own checks of a save game, in byte offsets counted from 0. A header of seven
+// The game's own checks of a save game. A header of seven
 // little-endian 32-bit fields: the magic bytes, the file's length, the sizes of block A and
 // block B, and the CRCs of block A, of block B and of the header's first six fields. Block B
 // runs to the end of the file and closes with an MD5 over most of the file.

@@ -10,7 +10,7 @@ namespace kolbenhub {
 // The eight tuning bytes of a car's data block: its seven levels, category 0 first, and its
 // Junkman byte. The search reads them, a save writes them.
 struct TuningBlock {
-    std::int64_t start = 0;  // the block's first position (DatenStart)
+    std::int64_t blockOffset = 0;  // where the car's data block starts
     std::array<std::uint8_t, kCategoryCount> levels{};
     std::uint8_t junkman = 0;
 

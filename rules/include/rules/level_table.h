@@ -4,12 +4,8 @@
 // A stored level is the position of the fitted level in the car's own list; 0 is "Serie".
 
 #include <array>
-#include <optional>
-#include <span>
-#include <string_view>
 
 #include "format/categories.h"
-#include "format/save_layout.h"
 
 namespace kolbenhub {
 
@@ -18,13 +14,7 @@ enum class LevelListKind { L1 = 1, L2, L3, L4, L5 };
 
 using GroupLists = std::array<LevelListKind, kCategoryCount>;
 
-// Appended to the last entry of every list.
-inline constexpr std::string_view kMaxMarker = " [max]";
-
-// The level names of a list, position 0 first.
-std::span<const std::string_view> LevelNames(LevelListKind kind);
-
-// The lists of a car's level group, category 0 first; nothing for a car of no group.
-std::optional<GroupLists> LevelGroupLists(long long carIndex);
+// The lists of a level group (1 to 6, see car_rules.h), category 0 first.
+const GroupLists& LevelGroupLists(int levelGroup);
 
 }  // namespace kolbenhub

@@ -8,7 +8,7 @@ class QWidget;
 
 namespace kolbenhub {
 
-class FrmNfs;
+class MainWindow;
 
 // Starts the editor: reads the car list, shows the window and runs until it is closed.
 // `onShown` runs once the window is on the screen. Returns the program's exit status.
@@ -16,6 +16,6 @@ int RunKolbenhub(int argc, char** argv, std::function<void(QWidget&)> onShown = 
 
 // Opens the save game the command line names as soon as the started window gets to run its
 // events.
-void OpenNamedSaveGame(FrmNfs& window, const WindowArguments& arguments);
+void OpenNamedSaveGame(MainWindow& window, const WindowArguments& arguments);
 
 }  // namespace kolbenhub

@@ -15,8 +15,7 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     void SetRows(std::vector<CarRow> rows);
-    const CarRow& Row(std::size_t index) const { return rows_[index]; }
-    std::size_t RowCount() const { return rows_.size(); }
+    const std::vector<CarRow>& Rows() const { return rows_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -28,7 +28,6 @@ private:
     // What a watched control is to the pointer.
     enum class Part {
         DragHandle,     // a skin tile or the title: dragging it moves the window
-        SizeGrip,       // dragging it resizes the window
         MinimiseGlyph,  // a click minimises the window
         CloseGlyph,     // a click closes the window
         Link,           // the pointer highlights it, a click opens its address
@@ -40,7 +39,6 @@ private:
 
     // Each returns whether it handled the event, which then goes no further.
     bool OnDragHandle(const QMouseEvent& event);
-    bool OnSizeGrip(const QMouseEvent& event);
     bool OnMinimiseGlyph(const QWidget& glyph, const QMouseEvent& event);
     bool OnCloseGlyph(const QWidget& glyph, const QMouseEvent& event);
     bool OnLink(QLabel& link, const QMouseEvent& event);
@@ -49,11 +47,9 @@ private:
 
     void StartDrag(const QMouseEvent& event);
     void DragWindow(const QMouseEvent& event);
-    void ResizeWindow(const QMouseEvent& event);
     QPoint Travel(const QMouseEvent& event) const;
     void Minimise();
     void CloseWindow();
-    void SetPointer(Qt::CursorShape shape);
     void ResetLinks();
     void HighlightLink(QLabel& link);
     void OpenLink(const QLabel& link);

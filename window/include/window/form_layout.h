@@ -1,7 +1,8 @@
 #pragma once
 
-// Where every control of the main window sits, with its font and text: the one table the
-// window builds itself from. Positions inside a frame count from the frame's corner.
+// Where every control of the main window sits, with its font: the one table the window builds
+// itself from. Its texts are the editor's (editor/texts.h). Positions inside a frame count from the
+// frame's corner.
 
 #include <QColor>
 #include <QFont>
@@ -14,10 +15,6 @@ namespace kolbenhub::form_layout {
 
 inline constexpr QSize kStartSize{700, 538};
 inline constexpr QColor kBackground{0xE4, 0xE7, 0xEB};
-inline const QString kCaption = QStringLiteral("NfS Kolbenhub");
-inline const QString kDisclaimer = QStringLiteral(
-    "Die Verwendung diesen Programmes erfolgt auf eigene Gefahr und unter Ausschluß jeglicher "
-    "Haftung!");
 
 struct FontSpec {
     double pointSize;
@@ -28,7 +25,6 @@ inline constexpr FontSpec kBoldFont{9.75, QFont::Bold};
 inline constexpr FontSpec kLinkFont{9.0, QFont::Normal};
 inline constexpr FontSpec kTitleFont{13.0, QFont::Bold};
 inline constexpr FontSpec kGlyphFont{14.0, QFont::Bold};
-inline constexpr FontSpec kGripFont{24.0, QFont::Medium};
 
 QFont Arial(FontSpec style);
 

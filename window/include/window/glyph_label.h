@@ -4,13 +4,13 @@
 
 namespace kolbenhub {
 
-// A label that draws a window symbol (minimise bar, close cross, size grip) in its text
-// colour, sized from its font like a symbol font's character would be.
+// A label that draws a window symbol (minimise bar, close cross) in its text colour, sized from its
+// font like a symbol font's character would be.
 class GlyphLabel : public QLabel {
     Q_OBJECT
 
 public:
-    enum class Glyph { Minimise, Close, SizeGrip };
+    enum class Glyph { Minimise, Close };
 
     GlyphLabel(Glyph glyph, QWidget* parent);
 

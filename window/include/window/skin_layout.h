@@ -1,7 +1,7 @@
 #pragma once
 
 // Where the window's own frame goes for a given window size: the eight skin tiles, the title,
-// minimise, close and size-grip labels, and the rounded outline.
+// minimise and close labels, and the rounded outline.
 
 #include <QRect>
 #include <QSize>

@@ -1,6 +1,69 @@
-#include "editor/messages.h"
+#include "editor/texts.h"
+
+#include <array>
+
+#include "editor/car_row.h"
+#include "editor/version.h"
 
 namespace kolbenhub {
+
+namespace captions {
+
+namespace {
+
+constexpr std::array<std::string_view, kCategoryCount> kCategoryNames = {
+    "Motor", "Getriebe", "Fahrwerk", "Nitro", "Reifen", "Bremsen", "Turbo"};
+
+constexpr std::array<std::string_view, 4> kLeadingHeaders = {"Wagen", "Slot", "Position",
+                                                             "Datensatz"};
+constexpr std::array<std::string_view, 3> kTrailingHeaders = {"DatenStart", "CarIndex", "Junkman"};
+
+constexpr std::array<std::string_view, 5> kL5 = {"Serie", "Race", "Pro", "Super Pro", "Ultimate"};
+constexpr std::array<std::string_view, 4> kL4 = {"Serie", "Pro", "Super Pro", "Ultimate"};
+constexpr std::array<std::string_view, 3> kL3 = {"Serie", "Super Pro", "Ultimate"};
+constexpr std::array<std::string_view, 2> kL2 = {"Serie", "Ultimate"};
+constexpr std::array<std::string_view, 1> kL1 = {"Serie"};
+
+}  // namespace
+
+std::string Title(std::string_view bracketed) {
+    std::string title = "NFSMW Kolbenhub ";
+    title.append(kVersion).append(" [").append(bracketed).append("]");
+    return title;
+}
+
+std::string_view CategoryName(Category category) {
+    return kCategoryNames[static_cast<std::size_t>(category)];
+}
+
+std::string_view ColumnHeader(Column column) {
+    const auto index = static_cast<std::size_t>(column);
+    if (index < kLeadingHeaders.size()) {
+        return kLeadingHeaders[index];
+    }
+    if (column < Column::BlockStart) {
+        return CategoryName(static_cast<Category>(index - kLeadingHeaders.size()));
+    }
+    return kTrailingHeaders[index - static_cast<std::size_t>(Column::BlockStart)];
+}
+
+std::span<const std::string_view> LevelNames(LevelListKind kind) {
+    switch (kind) {
+        case LevelListKind::L5:
+            return kL5;
+        case LevelListKind::L4:
+            return kL4;
+        case LevelListKind::L3:
+            return kL3;
+        case LevelListKind::L2:
+            return kL2;
+        case LevelListKind::L1:
+            break;
+    }
+    return kL1;
+}
+
+}  // namespace captions
 
 namespace {
 

@@ -1,14 +1,57 @@
 #pragma once
 
-// Every message box the program shows: its title and its text, lines joined with CR LF.
+// Every text the player reads: the window's captions, labels and placeholders, its title, the
+// names of the categories and levels, every message box, and what the command line prints.
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "format/categories.h"
 #include "format/checksum_files.h"
+#include "rules/level_table.h"
 
 namespace kolbenhub {
+
+enum class Column : int;
+
+namespace captions {
+
+// The window's caption in the task bar, and the title its own title bar shows.
+inline constexpr std::string_view kWindow = "NfS Kolbenhub";
+// The program and its version, then what is loaded in brackets.
+std::string Title(std::string_view bracketed);
+inline constexpr std::string_view kNoSaveGameLoaded = "Kein Spielstand geladen";
+
+inline constexpr std::string_view kDisclaimer =
+    "Die Verwendung diesen Programmes erfolgt auf eigene Gefahr und unter Ausschluß jeglicher "
+    "Haftung!";
+inline constexpr std::string_view kMinimiseTip = "Programm minimieren";
+inline constexpr std::string_view kCloseTip = "Programm beenden";
+
+// The car frame.
+inline constexpr std::string_view kCarFrame = "Gefundene Wagen:";
+inline constexpr std::string_view kOpenButton = "Spielstand laden";
+inline constexpr std::string_view kOpenDialog = "NFSMW Spielstand laden";
+inline constexpr std::string_view kCareerCarsOption = "\"Karrierewagen\" (keine gewonnenen)";
+inline constexpr std::string_view kMyCarsOption = "\"Meine Wagen\"";
+
+// The tuning frame: its caption names the car shown.
+inline constexpr std::string_view kNoCarChosen = "Kein Wagen gewählt";
+inline constexpr std::string_view kCarLocked = "Wagen zur Zeit gesperrt!";
+inline constexpr std::string_view kJunkmanBox = "Junkman";
+inline constexpr std::string_view kSaveButton = "Änderungen speichern";
+// Appended to the highest level a car's list offers.
+inline constexpr std::string_view kMaxMarker = " [max]";
+
+std::string_view CategoryName(Category category);
+// The car list's column headers, which a screen reader reads; the list hides them.
+std::string_view ColumnHeader(Column column);
+// The level names of a list, position 0 first.
+std::span<const std::string_view> LevelNames(LevelListKind kind);
+
+}  // namespace captions
 
 struct Message {
     std::string title;
@@ -68,7 +111,7 @@ inline constexpr std::string_view kBothOptions =
 
 }  // namespace command_line
 
-// A path as the player reads it in a message.
+// A path as the player reads it in a message or on the command line.
 std::string DisplayPath(const std::filesystem::path& path);
 
 }  // namespace kolbenhub

@@ -1,0 +1,102 @@
+// Opening a save game and listing the cars it holds.
+
+#include "editor/editor.h"
+#include "format/car_search.h"
+#include "format/save_checksums.h"
+#include "format/save_layout.h"
+
+namespace kolbenhub {
+
+void Editor::OpenSaveGame() {
+    const std::optional<ChosenFile> chosen = view_.ChooseSaveGame();
+    if (!chosen) {
+        return;  // cancelled: the save game shown stays as it is
+    }
+    OpenFile(*chosen);
+}
+
+void Editor::OpenFile(const ChosenFile& file) {
+    session_.path = file.path;
+    session_.title = captions::Title(file.title);
+    switch (LoadSaveGame()) {
+        case LoadOutcome::Loaded:
+            view_.RememberSaveGame(file.path);
+            return;
+        case LoadOutcome::Refused:
+            return;
+        case LoadOutcome::Failed:
+            ShowNoSaveGame();
+            return;
+    }
+}
+
+void Editor::ShowCars(CarFilter filter) {
+    session_.filter = filter;
+    ListRows({});
+    if (!SearchCars()) {
+        ShowNoSaveGame();
+    }
+}
+
+Editor::LoadOutcome Editor::LoadSaveGame() {
+    ListRows({});
+    auto read = ReadSaveGame(session_.path);
+    if (const auto* failure = std::get_if<ReadFailure>(&read)) {
+        switch (*failure) {
+            case ReadFailure::Missing:
+                RefuseFile(messages::SaveGameMissing());
+                return LoadOutcome::Refused;
+            case ReadFailure::WrongSize:
+                RefuseFile(messages::NotASaveGame());
+                return LoadOutcome::Refused;
+            case ReadFailure::Unreadable:
+                return LoadOutcome::Failed;
+        }
+    }
+    session_.loaded = std::move(std::get<SaveBytes>(read));
+    session_.checksumsHeld = ChecksumsHold(session_.loaded);
+    return SearchCars() ? LoadOutcome::Loaded : LoadOutcome::Failed;
+}
+
+bool Editor::SearchCars() {
+    const std::uint8_t filter =
+        session_.filter == CarFilter::MyCars ? layout::kFilterMyCars : layout::kFilterCareerCars;
+    std::optional<std::vector<CarRecord>> records = FindCarRecords(cars_, session_.loaded, filter);
+    if (!records) {
+        return false;
+    }
+    std::vector<CarRow> rows;
+    rows.reserve(records->size());
+    for (const CarRecord& record : *records) {
+        rows.push_back({std::string(cars_.at(record.carIndex).name), record});
+    }
+    session_.frameEnabled = !rows.empty();
+    session_.saveEnabled = false;
+    ListRows(std::move(rows));
+    return true;
+}
+
+void Editor::ListRows(std::vector<CarRow> rows) {
+    session_.rows = std::move(rows);
+    session_.selectedRow.reset();
+}
+
+void Editor::RefuseFile(const Message& message) {
+    view_.Inform(message);
+    DropSaveGame();
+}
+
+void Editor::ShowNoSaveGame() {
+    session_.title = captions::Title(captions::kNoSaveGameLoaded);
+    DropSaveGame();
+}
+
+// The list holds only the placeholder, which is no car to choose.
+void Editor::DropSaveGame() {
+    ListRows({CarRow::Placeholder()});
+    session_.saveEnabled = false;
+    session_.loaded.clear();
+    session_.checksumsHeld = false;
+}
+
+}  // namespace kolbenhub

@@ -1,0 +1,30 @@
+// The player's changes in the tuning frame, and the rule that a Junkman part for Nitro or
+// Turbo needs a level above "Serie" there.
+
+#include "editor/editor.h"
+#include "rules/value_checks.h"
+
+namespace kolbenhub {
+
+void Editor::ChooseLevel(Category category, std::size_t level) {
+    session_.tuning[category].level = level;
+    RefuseJunkmanWithoutLevel(category);
+}
+
+void Editor::SetJunkmanPart(Category category, bool fitted) {
+    session_.tuning[category].junkman = fitted;
+    RefuseJunkmanWithoutLevel(category);
+}
+
+void Editor::RefuseJunkmanWithoutLevel(Category category) {
+    CategoryTuning& tuning = session_.tuning[category];
+    if (!tuning.junkman || !tuning.level ||
+        JunkmanFits(category, *tuning.level, tuning.levels.size())) {
+        return;
+    }
+    view_.Inform(category == Nitro ? messages::JunkmanNitroNeedsLevel()
+                                   : messages::JunkmanTurboNeedsLevel());
+    tuning.junkman = false;
+}
+
+}  // namespace kolbenhub

@@ -1,0 +1,45 @@
+#include "window/car_list_setup.h"
+
+#include <QHeaderView>
+#include <QPixmap>
+#include <QTreeView>
+
+#include "asset_paths.h"
+#include "editor/car_row.h"
+#include "window/car_list_model.h"
+#include "window/form_layout.h"
+
+namespace kolbenhub {
+
+namespace fl = form_layout;
+
+void SetUpCarList(QTreeView& view, CarListModel& model) {
+    view.setModel(&model);
+    view.setFont(fl::Arial(fl::kWindowFont));
+    view.setRootIsDecorated(false);
+    view.setUniformRowHeights(true);
+    view.setItemsExpandable(false);
+    view.setAllColumnsShowFocus(true);
+    view.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view.setSelectionMode(QAbstractItemView::SingleSelection);
+    view.setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The backdrop is as large as the list, so the brush never repeats it.
+    QPalette palette = view.palette();
+    palette.setBrush(QPalette::Base, QPixmap(QString::fromLatin1(assets::kListBackground)));
+    view.setPalette(palette);
+
+    view.setHeaderHidden(true);
+    view.header()->setMinimumSectionSize(0);
+    view.header()->setStretchLastSection(false);
+    for (int column = 0; column < static_cast<int>(kColumnCount); ++column) {
+        view.setColumnWidth(column, fl::kColumnWidths[static_cast<std::size_t>(column)]);
+    }
+    // Only the names stay visible; the other columns carry each row's data.
+    for (int column = 1; column < static_cast<int>(kColumnCount); ++column) {
+        if (view.columnWidth(column) > 15) {
+            view.setColumnWidth(column, 0);
+        }
+    }
+}
+
+}  // namespace kolbenhub
