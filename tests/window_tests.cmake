@@ -5,6 +5,7 @@ find_package(Qt6 REQUIRED COMPONENTS Test)
 
 add_executable(window_tests
     window/case_names.cpp
+    window/chrome_accessibility_test.cpp
     window/checksums_test.cpp
     window/command_line_test.cpp
     window/chrome_drag_test.cpp

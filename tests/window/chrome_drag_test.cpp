@@ -1,4 +1,6 @@
-// Dragging the window by its own frame with the pointer, and resizing it by the size grip.
+// Dragging the window by its own frame with the pointer. The offscreen platform has no window
+// manager to hand the move to, so the window follows the pointer itself, as it does on a
+// display without one.
 
 #include <string>
 

@@ -158,14 +158,35 @@ TEST_F(InputPaths, TheMyCarsOptionSearchesByEveryPath) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
+// The screen reader's call returns before the box toggles: the message it causes is modal, and
+// the reader would hang on its call until the message is closed.
 TEST_F(InputPaths, AScreenReaderCannotFitAJunkmanNitroWithoutANitroLevel) {
     ClickRow(2);
     ChooseLevel(kNitro, 0);
     ASSERT_TRUE(messages.shown.empty());
     DoAccessibleAction(JunkBox(kNitro), QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_FALSE(JunkBox(kNitro)->isChecked());
+
+    QCoreApplication::processEvents();
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].title, "Junkman nicht möglich!");
     EXPECT_FALSE(JunkBox(kNitro)->isChecked());
+}
+
+TEST_F(InputPaths, AScreenReaderTogglesAJunkmanBoxAsTheMouseDoes) {
+    ClickRow(0);
+    ASSERT_TRUE(JunkBox(kNitro)->isChecked());
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(JunkBox(kNitro));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->role(), QAccessible::CheckBox);
+    EXPECT_EQ(box->text(QAccessible::Name), QStringLiteral("Junkman"));
+    EXPECT_TRUE(box->state().checked);
+    DoAccessibleAction(JunkBox(kNitro), QAccessibleActionInterface::toggleAction());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(JunkBox(kNitro)->isChecked());
+    EXPECT_FALSE(box->state().checked);
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(InputPaths, TheSpaceKeyOnAJunkmanBoxRunsTheRuleOnce) {

@@ -1,6 +1,7 @@
 #include "window/chrome.h"
 
 #include <QMouseEvent>
+#include <QWindow>
 #include <utility>
 
 #include "window/link_look.h"
@@ -33,6 +34,17 @@ Chrome::Chrome(ChromeParts parts, QObject* parent) : QObject(parent), parts_(std
     Watch(parts_.startampelLink, Part::Link);
     ShowLinkNormal(parts_.startampelLink);
     ShowLinkNormal(parts_.zielflaggeLink);
+    OnActivated(parts_.minimiseGlyph.front(), [this] { Minimise(); });
+    OnActivated(parts_.closeGlyph.front(), [this] { CloseWindow(); });
+    OnActivated(parts_.startampelLink, [this] { OpenLink(parts_.startampelLink); });
+    OnActivated(parts_.zielflaggeLink, [this] { OpenLink(parts_.zielflaggeLink); });
+}
+
+// A screen reader's press does what a click does.
+void Chrome::OnActivated(QLabel& label, const std::function<void()>& act) {
+    if (auto* activatable = qobject_cast<ActivatableLabel*>(&label)) {
+        connect(activatable, &ActivatableLabel::activated, this, act);
+    }
 }
 
 void Chrome::LayOut() {
@@ -139,16 +151,22 @@ bool Chrome::ClickCompleted(const QWidget& control, const QMouseEvent& event) {
     return clicked;
 }
 
+// The window system moves the window where it can: under Wayland a program may not place its
+// own window at all. Without a window manager nobody else moves it, so the window follows
+// the pointer itself.
 void Chrome::StartDrag(const QMouseEvent& event) {
-    if (event.button() == Qt::LeftButton) {
-        dragStart_ = {RoundToPixel(event.position().x()), RoundToPixel(event.position().y())};
+    if (event.button() != Qt::LeftButton) {
+        return;
     }
+    QWindow* handle = parts_.window.windowHandle();
+    systemMoves_ = handle != nullptr && handle->startSystemMove();
+    dragStart_ = {RoundToPixel(event.position().x()), RoundToPixel(event.position().y())};
 }
 
 // The pressed point of the control stays under the pointer; any other button held, alone or
 // with the left one, leaves the window where it is.
 void Chrome::DragWindow(const QMouseEvent& event) {
-    if (event.buttons() == Qt::LeftButton) {
+    if (!systemMoves_ && event.buttons() == Qt::LeftButton) {
         parts_.window.move(parts_.window.pos() + Travel(event));
     }
 }

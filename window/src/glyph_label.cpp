@@ -5,7 +5,8 @@
 
 namespace kolbenhub {
 
-GlyphLabel::GlyphLabel(Glyph glyph, QWidget* parent) : QLabel(parent), glyph_(glyph) {}
+GlyphLabel::GlyphLabel(Glyph glyph, QAccessible::Role role, QWidget* parent)
+    : ActivatableLabel(role, parent), glyph_(glyph) {}
 
 QSize GlyphLabel::sizeHint() const {
     // A symbol font's character is about as wide as the font is high.

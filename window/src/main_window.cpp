@@ -18,6 +18,7 @@
 #include "window/file_drop.h"
 #include "window/form_layout.h"
 #include "window/glyph_label.h"
+#include "window/junkman_box.h"
 #include "window/link_addresses.h"
 #include "window/qt_strings.h"
 
@@ -130,8 +131,10 @@ void MainWindow::CreateControls() {
     disclaimer_->setWordWrap(true);
     disclaimer_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    startampelLink_ = Make<QLabel>(this, "startampelLink", kStartampelAddress);
-    zielflaggeLink_ = Make<QLabel>(this, "zielflaggeLink", kZielflaggeAddress);
+    startampelLink_ = Make<ActivatableLabel>(this, "startampelLink", QAccessible::Link);
+    zielflaggeLink_ = Make<ActivatableLabel>(this, "zielflaggeLink", QAccessible::Link);
+    startampelLink_->setText(kStartampelAddress);
+    zielflaggeLink_->setText(kZielflaggeAddress);
     for (QLabel* link : {startampelLink_, zielflaggeLink_}) {
         link->setFont(fl::Arial(fl::kLinkFont));
         link->adjustSize();
@@ -182,8 +185,8 @@ void MainWindow::CreateTuningFrame() {
         levelLists_[i] = MakeIndexed<QComboBox>(tuningFrame_, "levelList", i);
         levelLists_[i]->setGeometry(fl::kLevelList.translated(0, fl::kRowPitch * i));
 
-        junkmanBoxes_[i] =
-            MakeIndexed<QCheckBox>(tuningFrame_, "junkmanBox", i, ToQString(captions::kJunkmanBox));
+        junkmanBoxes_[i] = MakeIndexed<JunkmanBox>(tuningFrame_, "junkmanBox", i,
+                                                   ToQString(captions::kJunkmanBox));
         junkmanBoxes_[i]->setGeometry(fl::kJunkBox.translated(0, fl::kRowPitch * i));
     }
     saveButton_ = Make<QPushButton>(tuningFrame_, "saveButton", ToQString(captions::kSaveButton));
@@ -213,14 +216,20 @@ void MainWindow::CreateChrome() {
     };
     pair(titleText_, "titleText",
          [this](const char* name, int i) { return MakeIndexed<QLabel>(this, name, i); });
-    pair(minimiseGlyph_, "minimiseGlyph", [this](const char* name, int i) {
-        return MakeIndexed<GlyphLabel>(this, name, i, GlyphLabel::Glyph::Minimise);
-    });
-    pair(closeGlyph_, "closeGlyph", [this](const char* name, int i) {
-        return MakeIndexed<GlyphLabel>(this, name, i, GlyphLabel::Glyph::Close);
-    });
+    // A screen reader finds the front copy of each glyph as a button; the back copy is only
+    // the glyph's white edge.
+    const auto glyph = [this](GlyphLabel::Glyph shape) {
+        return [this, shape](const char* name, int i) {
+            return MakeIndexed<GlyphLabel>(this, name, i, shape,
+                                           i == 0 ? QAccessible::Button : QAccessible::NoRole);
+        };
+    };
+    pair(minimiseGlyph_, "minimiseGlyph", glyph(GlyphLabel::Glyph::Minimise));
+    pair(closeGlyph_, "closeGlyph", glyph(GlyphLabel::Glyph::Close));
     minimiseGlyph_->SetToolTip(ToQString(captions::kMinimiseTip));
     closeGlyph_->SetToolTip(ToQString(captions::kCloseTip));
+    minimiseGlyph_->front().setAccessibleName(ToQString(captions::kMinimiseName));
+    closeGlyph_->front().setAccessibleName(ToQString(captions::kCloseName));
 }
 
 void MainWindow::ConnectActs() {

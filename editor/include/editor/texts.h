@@ -29,6 +29,9 @@ inline constexpr std::string_view kDisclaimer =
     "Haftung!";
 inline constexpr std::string_view kMinimiseTip = "Programm minimieren";
 inline constexpr std::string_view kCloseTip = "Programm beenden";
+// What a screen reader calls the minimise and close glyphs.
+inline constexpr std::string_view kMinimiseName = "Minimieren";
+inline constexpr std::string_view kCloseName = "Schließen";
 
 // The car frame.
 inline constexpr std::string_view kCarFrame = "Gefundene Wagen:";

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <functional>
 #include <unordered_map>
 
 #include "window/chrome_parts.h"
@@ -35,6 +36,7 @@ private:
     };
 
     void Watch(QWidget& control, Part part);
+    void OnActivated(QLabel& label, const std::function<void()>& act);
     void WatchPair(const LabelPair& pair, Part part);
 
     // Each returns whether it handled the event, which then goes no further.
@@ -57,6 +59,7 @@ private:
     ChromeParts parts_;
     std::unordered_map<const QObject*, Part> watched_;
     QPoint dragStart_;                  // where the left button last went down on the chrome
+    bool systemMoves_ = false;          // the window system moves the window for that press
     const QObject* pressed_ = nullptr;  // the clickable control the left button is down on
 };
 

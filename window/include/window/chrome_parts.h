@@ -5,6 +5,7 @@
 #include <array>
 
 #include "asset_paths.h"
+#include "window/activatable_label.h"
 #include "window/label_pair.h"
 #include "window/link_opener.h"
 
@@ -19,8 +20,8 @@ struct ChromeParts {
     LabelPair& titleText;
     LabelPair& minimiseGlyph;
     LabelPair& closeGlyph;
-    QLabel& startampelLink;
-    QLabel& zielflaggeLink;
+    ActivatableLabel& startampelLink;
+    ActivatableLabel& zielflaggeLink;
     // Where a pointer move puts both links back to normal, besides the window's background.
     QWidget& carFrame;
     QWidget& tuningFrame;

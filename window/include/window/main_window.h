@@ -24,6 +24,7 @@ class QTreeView;
 
 namespace kolbenhub {
 
+class ActivatableLabel;
 class CarListInput;
 class CarListModel;
 class Chrome;
@@ -76,8 +77,8 @@ private:
     QGroupBox* carFrame_ = nullptr;
     QGroupBox* tuningFrame_ = nullptr;
     QLabel* disclaimer_ = nullptr;
-    QLabel* startampelLink_ = nullptr;
-    QLabel* zielflaggeLink_ = nullptr;
+    ActivatableLabel* startampelLink_ = nullptr;
+    ActivatableLabel* zielflaggeLink_ = nullptr;
     QLabel* logo_ = nullptr;
     QTreeView* carList_ = nullptr;
     CarListModel* carListModel_ = nullptr;
