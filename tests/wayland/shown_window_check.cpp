@@ -1,0 +1,102 @@
+#include "shown_window_check.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTreeView>
+#include <QWidget>
+#include <QWindow>
+
+#include "window/form_layout.h"
+
+namespace kolbenhub::smoke {
+
+namespace {
+
+QString SizeText(QSize size) {
+    return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
+}
+
+void CheckPlatform(QStringList& faults) {
+    // Qt falls back to another platform plugin quietly where the Wayland one cannot connect,
+    // and then this would test nothing.
+    const QString platform = QGuiApplication::platformName();
+    if (!platform.startsWith(QLatin1String("wayland"))) {
+        faults << QStringLiteral("platform is \"%1\", not wayland").arg(platform);
+    }
+}
+
+void CheckSize(const QWidget& window, QStringList& faults) {
+    const QSize expected = form_layout::kStartSize;
+    if (window.size() != expected) {
+        faults << QStringLiteral("window is %1, not %2")
+                      .arg(SizeText(window.size()), SizeText(expected));
+    }
+    // The compositor may ask for another size in its configure event; the surface is what the
+    // player sees.
+    const QWindow* handle = window.windowHandle();
+    if (handle != nullptr && handle->size() != expected) {
+        faults << QStringLiteral("window surface is %1, not %2")
+                      .arg(SizeText(handle->size()), SizeText(expected));
+    }
+}
+
+QString CheckTitle(const QWidget& window, const QString& saveGame, QStringList& faults) {
+    const QString bracketed = QStringLiteral(" [%1]").arg(QFileInfo(saveGame).fileName());
+    QString shown;
+    for (const char* name : {"titleText0", "titleText1"}) {
+        const auto* label = window.findChild<QLabel*>(QString::fromLatin1(name));
+        if (label == nullptr) {
+            faults << QStringLiteral("no title label %1").arg(QString::fromLatin1(name));
+            continue;
+        }
+        shown = label->text();
+        if (!shown.startsWith(QLatin1String("NFSMW Kolbenhub ")) || !shown.endsWith(bracketed)) {
+            faults << QStringLiteral("%1 reads \"%2\", not the save game's name%3")
+                          .arg(QString::fromLatin1(name), shown, bracketed);
+        }
+    }
+    return shown;
+}
+
+int CheckCarList(const QWidget& window, QStringList& faults) {
+    const auto* list = window.findChild<QTreeView*>(QStringLiteral("carList"));
+    if (list == nullptr || list->model() == nullptr) {
+        faults << QStringLiteral("no car list");
+        return 0;
+    }
+    const int rows = list->model()->rowCount();
+    // The demo save game holds several career cars that the shipped car list knows.
+    if (rows <= 1) {
+        faults << QStringLiteral("car list has %1 rows, expected several").arg(rows);
+    }
+    return rows;
+}
+
+void CheckNoMessage(QStringList& faults) {
+    // A message in front means the save game did not open as it should.
+    if (const QWidget* modal = QApplication::activeModalWidget()) {
+        const auto* box = qobject_cast<const QMessageBox*>(modal);
+        faults << QStringLiteral("a message is shown: \"%1\"")
+                      .arg(box != nullptr ? box->text() : modal->windowTitle());
+    }
+}
+
+}  // namespace
+
+WindowCheck CheckShownWindow(const QWidget& window, const QString& saveGame) {
+    WindowCheck check;
+    CheckPlatform(check.faults);
+    CheckSize(window, check.faults);
+    const QString title = CheckTitle(window, saveGame, check.faults);
+    const int rows = CheckCarList(window, check.faults);
+    CheckNoMessage(check.faults);
+    check.summary = QStringLiteral("platform %1, window %2, title \"%3\", %4 cars listed")
+                        .arg(QGuiApplication::platformName(), SizeText(window.size()), title)
+                        .arg(rows);
+    return check;
+}
+
+}  // namespace kolbenhub::smoke
