@@ -113,8 +113,11 @@ TEST_F(InputPaths, EachClickOnARowRunsTheSelectionOnce) {
     EXPECT_EQ(Shown("Wert ungültig!"), 2u);
 }
 
+// The car is shown once the screen reader's call has returned: its message is modal.
 TEST_F(InputPaths, AScreenReaderSelectingARowShowsThatCar) {
     SelectRowAccessibly(1);
+    EXPECT_EQ(Shown("Wert ungültig!"), 0u);
+    QCoreApplication::processEvents();
     EXPECT_EQ(FrameCaption(), QStringLiteral("Kestrel KX 30 Turbo"));
     EXPECT_EQ(Shown("Wert ungültig!"), 1u);
     // The keys go on from the row the screen reader chose.
