@@ -24,6 +24,7 @@ add_executable(window_tests
     window/rounded_outline_test.cpp
     window/start_state_test.cpp
     window/title_contrast_test.cpp
+    window/translucent_outline_test.cpp
     window/window_fixture.cpp
     window/window_test_main.cpp
 )

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeView>
@@ -21,6 +22,7 @@
 #include "window/junkman_box.h"
 #include "window/link_addresses.h"
 #include "window/qt_strings.h"
+#include "window/rounded_outline.h"
 
 namespace kolbenhub {
 
@@ -70,6 +72,9 @@ MainWindow::MainWindow(Services services, std::filesystem::path programFolder)
       view_(std::make_unique<DrawingView>(*this, services.dialogs)) {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // Where the system cannot cut the window to its rounded outline, the window leaves its
+    // corners transparent itself.
+    setAttribute(Qt::WA_TranslucentBackground, !SystemShapesWindows());
     setWindowTitle(ToQString(captions::kWindow));
     QIcon icon(QString::fromLatin1(assets::kIcon32));
     icon.addFile(QString::fromLatin1(assets::kIcon16));
@@ -276,6 +281,15 @@ void MainWindow::StackLabelPairs() {
         pair->back().raise();
         pair->front().raise();
     }
+}
+
+void MainWindow::paintEvent(QPaintEvent* event) {
+    if (testAttribute(Qt::WA_TranslucentBackground)) {
+        QPainter painter(this);
+        painter.setClipRegion(mask());
+        painter.fillRect(rect(), palette().window());
+    }
+    QWidget::paintEvent(event);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {

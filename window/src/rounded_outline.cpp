@@ -1,5 +1,6 @@
 #include "window/rounded_outline.h"
 
+#include <QGuiApplication>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -41,8 +42,18 @@ QRegion RoundRectRegion(QSize size, int cornerSize) {
     return region;
 }
 
-void SetWindowOutline(QWidget& window, const QRegion& outline) {
+bool SystemShapesWindows() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void SetWindowOutline(QWidget& window, const QRegion& outline,
+                      std::span<QWidget* const> edgeParts) {
     window.setMask(outline);
+    if (window.testAttribute(Qt::WA_TranslucentBackground)) {
+        for (QWidget* part : edgeParts) {
+            part->setMask(outline.translated(-part->pos()) & part->rect());
+        }
+    }
     window.update();
 }
 

@@ -1,5 +1,6 @@
 #include "window/skin_layout.h"
 
+#include <algorithm>
 #include <array>
 
 #include "window/chrome_parts.h"
@@ -92,7 +93,10 @@ void LayOutSkin(const ChromeParts& parts) {
     PlaceClose(parts.closeGlyph, client.width());
     PlaceMinimise(parts.minimiseGlyph, parts.closeGlyph);
     PlaceTiles(parts.skinTiles, client);
-    SetWindowOutline(window, RoundRectRegion(client, skin::kCornerSize));
+    // The tiles are the frame's edge, its corners included.
+    std::array<QWidget*, skin::kTileCount> edge{};
+    std::ranges::copy(parts.skinTiles, edge.begin());
+    SetWindowOutline(window, RoundRectRegion(client, skin::kCornerSize), edge);
 }
 
 }  // namespace kolbenhub

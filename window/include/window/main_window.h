@@ -51,6 +51,7 @@ public:
     void OpenSaveGame(const QString& path);
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
