@@ -3,6 +3,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTreeView>
@@ -75,6 +76,20 @@ int CheckCarList(const QWidget& window, QStringList& faults) {
     return rows;
 }
 
+// Wayland cannot cut a window to its mask, so the window must leave its corners transparent.
+void CheckRoundedCorners(QWidget& window, QStringList& faults) {
+    if (!window.testAttribute(Qt::WA_TranslucentBackground)) {
+        faults << QStringLiteral("the window's background is not translucent");
+        return;
+    }
+    const QImage shown = window.grab().toImage();
+    const QPoint corner(0, 0);
+    const QPoint inside(window.width() / 2, window.height() / 2);
+    if (qAlpha(shown.pixel(corner)) != 0 || qAlpha(shown.pixel(inside)) != 255) {
+        faults << QStringLiteral("the corners are not transparent, or the inside is not opaque");
+    }
+}
+
 void CheckNoMessage(QStringList& faults) {
     // A message in front means the save game did not open as it should.
     if (const QWidget* modal = QApplication::activeModalWidget()) {
@@ -86,16 +101,18 @@ void CheckNoMessage(QStringList& faults) {
 
 }  // namespace
 
-WindowCheck CheckShownWindow(const QWidget& window, const QString& saveGame) {
+WindowCheck CheckShownWindow(QWidget& window, const QString& saveGame) {
     WindowCheck check;
     CheckPlatform(check.faults);
     CheckSize(window, check.faults);
     const QString title = CheckTitle(window, saveGame, check.faults);
     const int rows = CheckCarList(window, check.faults);
+    CheckRoundedCorners(window, check.faults);
     CheckNoMessage(check.faults);
-    check.summary = QStringLiteral("platform %1, window %2, title \"%3\", %4 cars listed")
-                        .arg(QGuiApplication::platformName(), SizeText(window.size()), title)
-                        .arg(rows);
+    check.summary =
+        QStringLiteral("platform %1, window %2, title \"%3\", %4 cars listed, corners transparent")
+            .arg(QGuiApplication::platformName(), SizeText(window.size()), title)
+            .arg(rows);
     return check;
 }
 

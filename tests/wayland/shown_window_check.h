@@ -17,6 +17,6 @@ struct WindowCheck {
 
 // Checks the platform, the window's size, the title bar and the car list of `window`, which
 // was started with `saveGame` on its command line.
-WindowCheck CheckShownWindow(const QWidget& window, const QString& saveGame);
+WindowCheck CheckShownWindow(QWidget& window, const QString& saveGame);
 
 }  // namespace kolbenhub::smoke
