@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "window/case_names.h"
-#include "window/label_pair.h"
 #include "window/rounded_outline.h"
 #include "window/window_fixture.h"
 
@@ -52,30 +51,39 @@ INSTANTIATE_TEST_SUITE_P(
                               QRect(0, 28, 28, 28), QRect(0, 0, 28, 28)}}),
     ByName());
 
-class LabelPairs : public WindowTest, public testing::WithParamInterface<QSize> {};
+struct GlyphCase {
+    QSize size;
+    int closeX;     // the front copy's; the back copy sits one pixel right and below
+    int minimiseX;  // the front copy's
+    int minimiseBackX;
+};
 
+std::string NameOf(const GlyphCase& c) {
+    return NameOf(c.size);
+}
+
+class LabelPairs : public WindowTest, public testing::WithParamInterface<GlyphCase> {};
+
+// The glyphs are 21 pixels square in their font. The close glyph ends where the top-right
+// corner tile begins; the minimise glyph ends half its own width, 10.5 pixels, to the left of
+// the close glyph, and each of its copies is rounded half-way to the even pixel, so the back
+// copy can share the front copy's column.
 TEST_P(LabelPairs, TitleMinimiseAndCloseSitInTheTopEdge) {
     StartShown();
-    window->resize(GetParam());
-    const int w = GetParam().width();
-    const QWidget* close = Find("closeGlyph0");
-    const QWidget* minimise = Find("minimiseGlyph0");
-
+    window->resize(GetParam().size);
+    ASSERT_EQ(Find("minimiseGlyph0")->size(), QSize(21, 21));
     EXPECT_EQ(Find("titleText0")->pos(), QPoint(37, 4));
     EXPECT_EQ(Find("titleText1")->pos(), QPoint(38, 5));
-    // The close glyph ends where the top-right corner tile begins, whatever its width.
-    EXPECT_EQ(close->x() + close->width(), w - 28);
-    EXPECT_EQ(close->y(), 5);
-    EXPECT_EQ(Find("closeGlyph1")->pos(), close->pos() + QPoint(1, 1));
-    // The minimise glyph ends half its own width to the left of the close glyph. Its copies
-    // keep their fractions and are each rounded half-way to even.
-    const double minimiseX = close->x() - 1.5 * minimise->width();
-    EXPECT_EQ(minimise->pos(), QPoint(RoundToPixel(minimiseX), 5));
-    EXPECT_EQ(Find("minimiseGlyph1")->pos(), QPoint(RoundToPixel(minimiseX + 1), 6));
+    EXPECT_EQ(Find("closeGlyph0")->pos(), QPoint(GetParam().closeX, 5));
+    EXPECT_EQ(Find("closeGlyph1")->pos(), QPoint(GetParam().closeX + 1, 6));
+    EXPECT_EQ(Find("minimiseGlyph0")->pos(), QPoint(GetParam().minimiseX, 5));
+    EXPECT_EQ(Find("minimiseGlyph1")->pos(), QPoint(GetParam().minimiseBackX, 6));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LabelPairs,
-                         testing::Values(QSize(700, 538), QSize(800, 600), QSize(84, 84)),
+                         testing::Values(GlyphCase{{700, 538}, 651, 620, 620},
+                                         GlyphCase{{800, 600}, 751, 720, 720},
+                                         GlyphCase{{84, 84}, 35, 4, 4}),
                          ByName());
 
 struct MinimumCase {
