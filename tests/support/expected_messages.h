@@ -71,25 +71,22 @@ inline const Message kSaveTargetChangedSinceLoading{
     "\r\n"
     "Es wurde nichts gespeichert. Der Spielstand wird jetzt neu geladen."};
 
-// A save game whose checksums did not hold when it was loaded: they are still to be corrected.
-inline Message Saved(const std::filesystem::path& backup) {
+// The success message ends with what became of the checksums.
+inline Message SavedEndingWith(const std::filesystem::path& backup, const std::string& last) {
     return {"Gespeichert",
             "Datei gespeichert!\r\n"
             "Die vorherige Version wurde unter dem Namen:\r\n" +
-                PathText(backup) +
-                "\r\n"
-                " gesichert.\r\n"
-                "Bitte vergessen sie nicht die Checksummen mit dem Summenfix zu korrigieren!"};
+                PathText(backup) + "\r\n gesichert.\r\n" + last};
+}
+
+// A save game whose checksums did not hold when it was loaded: they are still to be corrected.
+inline Message Saved(const std::filesystem::path& backup) {
+    return SavedEndingWith(
+        backup, "Bitte vergessen sie nicht die Checksummen mit dem Summenfix zu korrigieren!");
 }
 
 inline Message SavedWithChecksums(const std::filesystem::path& backup) {
-    return {"Gespeichert",
-            "Datei gespeichert!\r\n"
-            "Die vorherige Version wurde unter dem Namen:\r\n" +
-                PathText(backup) +
-                "\r\n"
-                " gesichert.\r\n"
-                "Die Prüfsummen wurden neu berechnet."};
+    return SavedEndingWith(backup, "Die Prüfsummen wurden neu berechnet.");
 }
 
 inline Message BackupFailed(const std::filesystem::path& backup) {
