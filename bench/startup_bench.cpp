@@ -1,6 +1,7 @@
 // Start-up time and peak memory of the editor, with the sample car list and with the largest
-// one, against a bare Qt window: each the median of several runs, and their ratios beside the
-// targets. The figures inform; the exit status only tells whether every probe ran.
+// one, against a bare Qt window with a label and a button in the program's font (bare_window.cpp):
+// each the median of several runs, and their ratios beside the targets. The figures inform; the
+// exit status only tells whether every probe ran.
 
 #include <algorithm>
 #include <cstdio>
@@ -98,8 +99,8 @@ void Report(const Case& sample, const Case& largest, const Case& bare, int runs)
     PrintMedians(largest.label, ofLargest);
     PrintMedians(bare.label, ofBare);
     std::printf("Ratios:\n");
-    PrintRatio("start-up, editor / bare window", ofSample.milliseconds / ofBare.milliseconds, 1.25);
-    PrintRatio("peak memory, editor / bare window", ofSample.peakMiB / ofBare.peakMiB, 1.3);
+    PrintRatio("start-up, editor / bare window", ofSample.milliseconds / ofBare.milliseconds, 1.1);
+    PrintRatio("peak memory, editor / bare window", ofSample.peakMiB / ofBare.peakMiB, 1.2);
     PrintRatio("start-up, 32,767-car list / sample list",
                ofLargest.milliseconds / ofSample.milliseconds, 1.1);
 }
@@ -128,7 +129,7 @@ int Run(int argc, char** argv) {
 
     std::vector<Case> cases = {{"editor, sample car list", sample, {}},
                                {"editor, 32,767-car list", largest, {}},
-                               {"bare Qt window", bare, {}}};
+                               {"bare Qt window with text", bare, {}}};
     if (!RunAll(cases, runs)) {
         return 1;
     }
