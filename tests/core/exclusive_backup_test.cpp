@@ -63,18 +63,32 @@ const TakenName kFolder{"Folder", [](const fs::path& path) { fs::create_director
 
 class TakenNameTest : public ::testing::TestWithParam<TakenName> {
 protected:
+    // False where the system cannot make the holder: Windows makes links only for some users.
+    bool Take() const {
+        try {
+            GetParam().take(name);
+        } catch (const fs::filesystem_error&) {
+            return false;
+        }
+        return true;
+    }
+
     const test::TempFolder folder;
     const fs::path name = folder / "Spielstand.~1";
 };
 
 TEST_P(TakenNameTest, IsNotCreatedAgain) {
-    GetParam().take(name);
+    if (!Take()) {
+        GTEST_SKIP() << "the system cannot make this holder of the name";
+    }
     EXPECT_EQ(SystemDisk().CreateNewFile(name), nullptr);
     GetParam().expectUnchanged(name);
 }
 
 TEST_P(TakenNameTest, TakesNoBackupAndLeavesWhatHeldTheName) {
-    GetParam().take(name);
+    if (!Take()) {
+        GTEST_SKIP() << "the system cannot make this holder of the name";
+    }
     const std::vector<std::uint8_t> save(layout::kSaveSize, 0x5A);
     EXPECT_FALSE(MakeBackup(SystemDisk(), save, name));
     GetParam().expectUnchanged(name);

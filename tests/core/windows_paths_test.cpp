@@ -12,7 +12,7 @@
 #include "editor/car_list_loading.h"
 #include "format/car_list_file.h"
 #include "support/expected_messages.h"
-#include "support/fake_controls.h"
+#include "support/fake_view.h"
 #include "support/file_bytes.h"
 #include "support/printers.h"
 #include "support/save_game_on_disk.h"
@@ -137,7 +137,9 @@ TEST_P(FolderNameTest, SaveGameOpensAndSaves) {
 TEST_P(FolderNameTest, CarListIsRead) {
     test::WriteFile(Named() / "Cardata.bin", "01 = Alpha\r\n");
     test::MessageLog messages;
-    const std::optional<CarTable> table = LadeWagenliste(Named(), messages);
+    test::ScriptedOpenDialog dialog;
+    test::FakeView view(messages, dialog);
+    const std::optional<CarTable> table = LoadCarList(Named(), view);
     ASSERT_TRUE(table.has_value());
     EXPECT_EQ(table->size(), 1u);
     EXPECT_TRUE(messages.shown.empty());
