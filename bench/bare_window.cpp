@@ -22,10 +22,10 @@ int main(int argc, char** argv) {
     window.setFont(fl::Arial(fl::kWindowFont));
     window.resize(fl::kStartSize);
     QLabel label(QStringLiteral("NfS Kolbenhub"), &window);
-    label.setGeometry(fl::kInfo);
+    label.setGeometry(fl::kDisclaimer);
     QPushButton button(QStringLiteral("Spielstand laden"), &window);
-    button.setGeometry(fl::kFrame1.topLeft().x() + fl::kOpenButton.x(),
-                       fl::kFrame1.topLeft().y() + fl::kOpenButton.y(), fl::kOpenButton.width(),
+    button.setGeometry(fl::kCarFrame.topLeft().x() + fl::kOpenButton.x(),
+                       fl::kCarFrame.topLeft().y() + fl::kOpenButton.y(), fl::kOpenButton.width(),
                        fl::kOpenButton.height());
     window.show();
     QTimer::singleShot(0, &window, [&window] { kolbenhub::bench::ReportShownAndQuit(window); });

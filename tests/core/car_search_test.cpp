@@ -67,7 +67,7 @@ const KeyBytes kBetaKey{0x22};
 const CarTableEntry kAlpha{"Alpha", kAlphaKey};
 const CarTableEntry kBeta{"Beta", kBetaKey};
 
-// Name, slot, position, data set, the seven levels (Motor first), DatenStart, CarIndex, Junkman.
+// Name, slot, position, data set, the seven levels (engine first), block start, car index, Junkman.
 Texts Row(std::string name, std::string slot, std::string position, std::string dataSet,
           Levels levels, std::string datenStart, std::string carIndex, std::string junkman) {
     Texts row;

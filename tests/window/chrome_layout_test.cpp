@@ -17,7 +17,7 @@ using test::NameOf;
 
 struct TileCase {
     QSize size;
-    std::array<QRect, 8> tiles;  // iSkin0 to iSkin7
+    std::array<QRect, 8> tiles;  // skinTile0 to skinTile7
 };
 
 std::string NameOf(const TileCase& c) {

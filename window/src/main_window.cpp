@@ -132,7 +132,7 @@ void MainWindow::CreateControls() {
     logo_->setPixmap(QPixmap(QString::fromLatin1(assets::kLogo)));
 
     disclaimer_ = Make<QLabel>(this, "disclaimer");
-    disclaimer_->setGeometry(fl::kInfo);
+    disclaimer_->setGeometry(fl::kDisclaimer);
     disclaimer_->setWordWrap(true);
     disclaimer_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -153,7 +153,7 @@ void MainWindow::CreateControls() {
 
 void MainWindow::CreateCarFrame() {
     carFrame_ = Make<QGroupBox>(this, "carFrame", ToQString(captions::kCarFrame));
-    carFrame_->setGeometry(fl::kFrame1);
+    carFrame_->setGeometry(fl::kCarFrame);
     carFrame_->setFont(fl::Arial(fl::kBoldFont));
 
     openButton_ = Make<QPushButton>(carFrame_, "openButton", ToQString(captions::kOpenButton));
@@ -168,16 +168,16 @@ void MainWindow::CreateCarFrame() {
 
     careerCarsOption_ =
         Make<QRadioButton>(carFrame_, "careerCarsOption", ToQString(captions::kCareerCarsOption));
-    careerCarsOption_->setGeometry(fl::kOptBuyed);
+    careerCarsOption_->setGeometry(fl::kCareerCarsOption);
     careerCarsOption_->setChecked(true);
     myCarsOption_ =
         Make<QRadioButton>(carFrame_, "myCarsOption", ToQString(captions::kMyCarsOption));
-    myCarsOption_->setGeometry(fl::kOptMy);
+    myCarsOption_->setGeometry(fl::kMyCarsOption);
 }
 
 void MainWindow::CreateTuningFrame() {
     tuningFrame_ = Make<QGroupBox>(this, "tuningFrame");
-    tuningFrame_->setGeometry(fl::kFrame2);
+    tuningFrame_->setGeometry(fl::kTuningFrame);
     tuningFrame_->setFont(fl::Arial(fl::kBoldFont));
 
     for (int i = 0; i < kCategoryCount; ++i) {

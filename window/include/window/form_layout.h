@@ -29,20 +29,20 @@ inline constexpr FontSpec kGlyphFont{14.0, QFont::Bold};
 QFont Arial(FontSpec style);
 
 // On the window.
-inline constexpr QRect kFrame1{36, 161, 308, 341};
-inline constexpr QRect kFrame2{352, 161, 308, 341};
-inline constexpr QRect kInfo{352, 36, 308, 65};
+inline constexpr QRect kCarFrame{36, 161, 308, 341};
+inline constexpr QRect kTuningFrame{352, 161, 308, 341};
+inline constexpr QRect kDisclaimer{352, 36, 308, 65};
 inline constexpr QPoint kStartampel{352, 112};
 inline constexpr QPoint kZielflagge{352, 132};
 inline constexpr QRect kLogo{37, 36, 307, 122};
 
-// In Frame1.
+// In the car frame.
 inline constexpr QRect kCarList{16, 24, 276, 220};
-inline constexpr QRect kOptBuyed{16, 250, 284, 21};
-inline constexpr QRect kOptMy{16, 270, 284, 21};
+inline constexpr QRect kCareerCarsOption{16, 250, 284, 21};
+inline constexpr QRect kMyCarsOption{16, 270, 284, 21};
 inline constexpr QRect kOpenButton{16, 294, 276, 33};
 
-// In Frame2, one row per tuning category.
+// In the tuning frame, one row per tuning category.
 inline constexpr int kRowPitch = 38;
 inline constexpr QPoint kCategoryLabel{16, 30};
 inline constexpr int kCategoryLabelHeight = 16;
