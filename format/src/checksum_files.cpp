@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "format/backup.h"
-#include "format/patch_file.h"
+#include "format/patch_with_backup.h"
 #include "format/save_checksums.h"
 #include "format/save_file.h"
 
@@ -51,14 +50,16 @@ ChecksumFixOutcome FixChecksums(const Disk& disk, const std::filesystem::path& s
     if (corrections.empty()) {
         return {ChecksumFix::AlreadyHeld, {}};
     }
-    const std::filesystem::path backup = NextBackupName(save);
-    if (!MakeBackup(disk, bytes, backup)) {
-        return {ChecksumFix::BackupFailed, backup};
+    PatchOutcome written = PatchWithBackup(disk, save, bytes, corrections);
+    switch (written.status) {
+        case PatchStatus::BackupFailed:
+            return {ChecksumFix::BackupFailed, std::move(written.backup)};
+        case PatchStatus::WriteFailed:
+            return {ChecksumFix::WriteFailed, std::move(written.backup)};
+        case PatchStatus::Written:
+            break;
     }
-    if (!PatchFile(disk, save, corrections)) {
-        return {ChecksumFix::WriteFailed, backup};
-    }
-    return {ChecksumFix::Corrected, backup};
+    return {ChecksumFix::Corrected, std::move(written.backup)};
 }
 
 }  // namespace kolbenhub

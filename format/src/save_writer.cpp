@@ -5,7 +5,7 @@
 
 #include "format/backup.h"
 #include "format/categories.h"
-#include "format/patch_file.h"
+#include "format/patch_with_backup.h"
 #include "format/save_checksums.h"
 #include "format/save_file.h"
 #include "format/save_layout.h"
@@ -56,17 +56,19 @@ WriteOutcome WriteChanges(const Disk& disk, const std::filesystem::path& save,
     if (!std::ranges::equal(current, loaded)) {
         return {WriteStatus::ChangedSinceLoading, {}};
     }
-    const std::filesystem::path backup = NextBackupName(save);
-    if (!MakeBackup(disk, current, backup)) {
-        return {WriteStatus::BackupFailed, backup};
-    }
     const bool correct = checksums == ChecksumUpkeep::Correct;
     const std::vector<BytePatch> patches =
         correct ? PatchesWithChecksums(current, bytes) : TuningPatches(bytes);
-    if (!PatchFile(disk, save, patches)) {
-        return {WriteStatus::WriteFailed, backup};
+    PatchOutcome written = PatchWithBackup(disk, save, current, patches);
+    switch (written.status) {
+        case PatchStatus::BackupFailed:
+            return {WriteStatus::BackupFailed, std::move(written.backup)};
+        case PatchStatus::WriteFailed:
+            return {WriteStatus::WriteFailed, std::move(written.backup)};
+        case PatchStatus::Written:
+            break;
     }
-    return {WriteStatus::Saved, backup, correct};
+    return {WriteStatus::Saved, std::move(written.backup), correct};
 }
 
 }  // namespace kolbenhub
