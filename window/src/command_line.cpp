@@ -21,10 +21,6 @@ namespace {
 constexpr std::string_view kCheckName = "check-checksums";
 constexpr std::string_view kFixName = "fix-checksums";
 
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 void PrintTo(std::FILE* stream, const QString& text) {
     const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
@@ -36,14 +32,14 @@ void PrintTo(std::FILE* stream, const std::string& text) {
 
 struct ProgramParser {
     ProgramParser() {
-        parser.setApplicationDescription(Text(command_line::kDescription));
+        parser.setApplicationDescription(ToQString(command_line::kDescription));
         parser.addHelpOption();
         parser.addVersionOption();
         parser.addOption(check);
         parser.addOption(fix);
-        parser.addPositionalArgument(Text(command_line::kFileArgument),
-                                     Text(command_line::kFileDescription),
-                                     Text(command_line::kFileSyntax));
+        parser.addPositionalArgument(ToQString(command_line::kFileArgument),
+                                     ToQString(command_line::kFileDescription),
+                                     ToQString(command_line::kFileSyntax));
     }
 
     // False, with the reason on the error output, for options the program does not know.
@@ -56,19 +52,19 @@ struct ProgramParser {
     }
 
     QCommandLineParser parser;
-    const QCommandLineOption check{Text(kCheckName), Text(command_line::kCheckOption)};
-    const QCommandLineOption fix{Text(kFixName), Text(command_line::kFixOption)};
+    const QCommandLineOption check{ToQString(kCheckName), ToQString(command_line::kCheckOption)};
+    const QCommandLineOption fix{ToQString(kFixName), ToQString(command_line::kFixOption)};
 };
 
 int RunChecksums(const ProgramParser& program) {
     const bool check = program.parser.isSet(program.check);
     if (check && program.parser.isSet(program.fix)) {
-        PrintTo(stderr, Text(command_line::kBothOptions) + QLatin1Char('\n'));
+        PrintTo(stderr, ToQString(command_line::kBothOptions) + QLatin1Char('\n'));
         return kExitTrouble;
     }
     const QStringList files = program.parser.positionalArguments();
     if (files.isEmpty()) {
-        PrintTo(stderr, Text(command_line::kNoFile) + QLatin1Char('\n'));
+        PrintTo(stderr, ToQString(command_line::kNoFile) + QLatin1Char('\n'));
         return kExitTrouble;
     }
     std::vector<std::filesystem::path> saves;
@@ -85,14 +81,17 @@ int RunChecksums(const ProgramParser& program) {
 }  // namespace
 
 bool RunsWithoutWindow(int argc, char** argv) {
-    const std::array<std::string_view, 7> ownOptions = {
-        "--check-checksums", "--fix-checksums", "-h", "--help", "--help-all", "-v", "--version"};
+    const std::array<std::string_view, 5> helpOptions = {"-h", "--help", "--help-all", "-v",
+                                                         "--version"};
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--") {
             return false;  // file names follow
         }
-        if (std::ranges::find(ownOptions, argument) != ownOptions.end()) {
+        const bool checksumOption =
+            argument.starts_with("--") &&
+            (argument.substr(2) == kCheckName || argument.substr(2) == kFixName);
+        if (checksumOption || std::ranges::find(helpOptions, argument) != helpOptions.end()) {
             return true;
         }
     }
@@ -101,7 +100,7 @@ bool RunsWithoutWindow(int argc, char** argv) {
 
 int RunCommandLine(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationVersion(Text(kVersion));
+    QCoreApplication::setApplicationVersion(ToQString(kVersion));
     LoadGermanQtTranslations(app);
     ProgramParser program;
     if (!program.Parse(QCoreApplication::arguments())) {
