@@ -22,26 +22,19 @@ std::filesystem::path FaultyDisk::PathOf(std::FILE* file) const {
     return name == names_.end() ? std::filesystem::path() : name->second;
 }
 
-File FaultyDisk::OpenForUpdate(const std::filesystem::path& path) const {
-    if (LogAndFail("open", path)) {
-        return nullptr;
-    }
-    File file = Disk::OpenForUpdate(path);
+File FaultyDisk::Named(File file, const std::filesystem::path& path) const {
     if (file) {
         names_[file.get()] = path;
     }
     return file;
 }
 
+File FaultyDisk::OpenForUpdate(const std::filesystem::path& path) const {
+    return LogAndFail("open", path) ? nullptr : Named(Disk::OpenForUpdate(path), path);
+}
+
 File FaultyDisk::CreateNewFile(const std::filesystem::path& path) const {
-    if (LogAndFail("create", path)) {
-        return nullptr;
-    }
-    File file = Disk::CreateNewFile(path);
-    if (file) {
-        names_[file.get()] = path;
-    }
-    return file;
+    return LogAndFail("create", path) ? nullptr : Named(Disk::CreateNewFile(path), path);
 }
 
 bool FaultyDisk::WriteAt(std::FILE* file, std::size_t offset,

@@ -52,6 +52,8 @@ private:
     // Logs the call and tells whether it is the one to fail.
     bool LogAndFail(std::string call, const std::filesystem::path& path) const;
     std::filesystem::path PathOf(std::FILE* file) const;
+    // The file, remembered by the name it was opened with.
+    File Named(File file, const std::filesystem::path& path) const;
 
     mutable std::size_t writes_ = 0;
     mutable std::size_t syncs_ = 0;
