@@ -3,7 +3,7 @@
 namespace kolbenhub::assets {
 
 QString skinTilePath(SkinTile tile) {
-    return QStringLiteral(":/assets/skin%1.png").arg(static_cast<int>(tile));
+    return QStringLiteral(":/assets/skin%1.pixels").arg(static_cast<int>(tile));
 }
 
 }  // namespace kolbenhub::assets

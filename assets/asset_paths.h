@@ -2,18 +2,18 @@
 
 #include <QString>
 
-// Where the pictures drawn at build time live inside the program. Linking
-// the kolbenhub_assets target is all it takes for these paths to resolve.
+// Where the pictures drawn at build time live inside the program, as picture files (see
+// picture_file.h) that LoadPicture reads. Linking the kolbenhub_assets target is all it takes
+// for these paths to resolve.
 namespace kolbenhub::assets {
 
-inline constexpr auto kIcon16 = ":/assets/icon16.png";
-inline constexpr auto kIcon32 = ":/assets/icon32.png";
-inline constexpr auto kIcon256 = ":/assets/icon256.png";
-inline constexpr auto kLogo = ":/assets/logo.png";
-inline constexpr auto kListBackground = ":/assets/list_background.png";
+inline constexpr auto kIcon16 = ":/assets/icon16.pixels";
+inline constexpr auto kIcon32 = ":/assets/icon32.pixels";
+inline constexpr auto kLogo = ":/assets/logo.pixels";
+inline constexpr auto kListBackground = ":/assets/list_background.pixels";
 
 // The window frame is cut into eight tiles, numbered clockwise from the top
-// edge; the numbers are part of the file names skin0.png ... skin7.png.
+// edge; the numbers are part of the file names skin0.pixels ... skin7.pixels.
 enum class SkinTile : int {
     TopEdge = 0,
     TopRightCorner = 1,
@@ -31,7 +31,7 @@ inline constexpr int kSkinTileCount = 8;
 // whatever size the pictures are drawn at.
 inline constexpr int kSkinTileShownSize = 28;
 
-// Resource path of one frame tile, e.g. ":/assets/skin3.png".
+// Resource path of one frame tile, e.g. ":/assets/skin3.pixels".
 QString skinTilePath(SkinTile tile);
 
 }  // namespace kolbenhub::assets

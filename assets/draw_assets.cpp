@@ -1,9 +1,11 @@
-// Draws every picture the program shows and writes them as PNG files into
-// the folder given on the command line. The build runs this once and then
-// compiles the files into the program as Qt resources, so no binary art is
-// kept in version control and every build draws identical pixels.
+// Draws every picture the program shows and writes them into the folder given
+// on the command line: the window's pictures as picture files, which the build
+// compiles into the program as Qt resources, and the program icon as PNG files
+// for the desktop. No binary art is kept in version control and every build
+// draws identical pixels.
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QTextStream>
@@ -14,6 +16,7 @@
 #include "frame_skin.h"
 #include "list_background.h"
 #include "logo.h"
+#include "picture_file.h"
 #include "program_icon.h"
 #include "small_icon.h"
 
@@ -21,23 +24,39 @@ namespace {
 
 using namespace kolbenhub;
 
-bool save(const QDir& folder, const QString& name, const QImage& image) {
-    const QString path = folder.filePath(name);
-    if (image.save(path, "PNG"))
-        return true;
+bool reportUnwritten(const QString& path) {
     QTextStream(stderr) << "draw_assets: cannot write " << path << '\n';
     return false;
 }
 
+bool savePng(const QDir& folder, const QString& name, const QImage& image) {
+    const QString path = folder.filePath(name);
+    return image.save(path, "PNG") || reportUnwritten(path);
+}
+
+bool savePicture(const QDir& folder, const QString& name, const QImage& image) {
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    const QByteArray bytes = assets::PictureFileBytes(image);
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    return written || reportUnwritten(path);
+}
+
 bool drawAll(const QDir& folder) {
-    bool ok = save(folder, QStringLiteral("icon16.png"), art::drawSmallProgramIcon());
-    ok &= save(folder, QStringLiteral("icon32.png"), art::drawProgramIcon32());
-    ok &= save(folder, QStringLiteral("icon256.png"), art::drawLargeProgramIcon(256));
-    ok &= save(folder, QStringLiteral("logo.png"), art::drawLogo());
-    ok &= save(folder, QStringLiteral("list_background.png"), art::drawListBackground());
+    const QImage icon16 = art::drawSmallProgramIcon();
+    const QImage icon32 = art::drawProgramIcon32();
+    // The desktop's icons.
+    bool ok = savePng(folder, QStringLiteral("icon16.png"), icon16);
+    ok &= savePng(folder, QStringLiteral("icon32.png"), icon32);
+    ok &= savePng(folder, QStringLiteral("icon256.png"), art::drawLargeProgramIcon(256));
+    // The window's.
+    ok &= savePicture(folder, QStringLiteral("icon16.pixels"), icon16);
+    ok &= savePicture(folder, QStringLiteral("icon32.pixels"), icon32);
+    ok &= savePicture(folder, QStringLiteral("logo.pixels"), art::drawLogo());
+    ok &= savePicture(folder, QStringLiteral("list_background.pixels"), art::drawListBackground());
     for (int i = 0; i < assets::kSkinTileCount; ++i) {
         const auto tile = static_cast<assets::SkinTile>(i);
-        ok &= save(folder, QStringLiteral("skin%1.png").arg(i), art::drawSkinTile(tile));
+        ok &= savePicture(folder, QStringLiteral("skin%1.pixels").arg(i), art::drawSkinTile(tile));
     }
     return ok;
 }

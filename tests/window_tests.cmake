@@ -20,6 +20,7 @@ add_executable(window_tests
     window/dialog_start_test.cpp
     window/open_from_outside_test.cpp
     window/open_and_save_test.cpp
+    window/picture_file_test.cpp
     window/qt_printers.cpp
     window/rounded_outline_test.cpp
     window/start_state_test.cpp
@@ -31,7 +32,8 @@ add_executable(window_tests
 target_compile_definitions(window_tests PRIVATE
     KOLBENHUB_SAMPLE_CAR_LIST="${PROJECT_SOURCE_DIR}/data/Cardata.bin"
     KOLBENHUB_DEMO_SAVE="${KOLBENHUB_DEMO_SAVE}"
-    KOLBENHUB_PROGRAM="$<TARGET_FILE:kolbenhub>")
+    KOLBENHUB_PROGRAM="$<TARGET_FILE:kolbenhub>"
+    KOLBENHUB_ART_DIR="${PROJECT_BINARY_DIR}/assets/art")
 add_dependencies(window_tests kolbenhub_demo_save kolbenhub)
 target_link_libraries(window_tests PRIVATE kolbenhub_test_support kolbenhub_window Qt6::Test
                                            GTest::gtest)

@@ -1,11 +1,11 @@
 #include "window/car_list_setup.h"
 
 #include <QHeaderView>
-#include <QPixmap>
 #include <QTreeView>
 
 #include "asset_paths.h"
 #include "editor/car_row.h"
+#include "picture.h"
 #include "window/car_list_model.h"
 #include "window/car_list_selection.h"
 #include "window/form_layout.h"
@@ -29,7 +29,8 @@ void SetUpCarList(QTreeView& view, CarListModel& model) {
     view.setSelectionBehavior(QAbstractItemView::SelectRows);
     // The backdrop is as large as the list, so the brush never repeats it.
     QPalette palette = view.palette();
-    palette.setBrush(QPalette::Base, QPixmap(QString::fromLatin1(assets::kListBackground)));
+    palette.setBrush(QPalette::Base,
+                     assets::LoadPicture(QString::fromLatin1(assets::kListBackground)));
     view.setPalette(palette);
 
     view.setHeaderHidden(true);

@@ -12,6 +12,7 @@
 
 #include "asset_paths.h"
 #include "editor/car_list_loading.h"
+#include "picture.h"
 #include "window/car_list_input.h"
 #include "window/car_list_model.h"
 #include "window/car_list_setup.h"
@@ -76,8 +77,8 @@ MainWindow::MainWindow(Services services, std::filesystem::path programFolder)
     // corners transparent itself.
     setAttribute(Qt::WA_TranslucentBackground, !SystemShapesWindows());
     setWindowTitle(ToQString(captions::kWindow));
-    QIcon icon(QString::fromLatin1(assets::kIcon32));
-    icon.addFile(QString::fromLatin1(assets::kIcon16));
+    QIcon icon(assets::LoadPicture(QString::fromLatin1(assets::kIcon32)));
+    icon.addPixmap(assets::LoadPicture(QString::fromLatin1(assets::kIcon16)));
     setWindowIcon(icon);
     setFont(fl::Arial(fl::kWindowFont));
     resize(fl::kStartSize);
@@ -129,7 +130,7 @@ void MainWindow::CreateControls() {
     CreateChrome();
     logo_ = Make<QLabel>(this, "logo");
     logo_->setGeometry(fl::kLogo);
-    logo_->setPixmap(QPixmap(QString::fromLatin1(assets::kLogo)));
+    logo_->setPixmap(assets::LoadPicture(QString::fromLatin1(assets::kLogo)));
 
     disclaimer_ = Make<QLabel>(this, "disclaimer");
     disclaimer_->setGeometry(fl::kDisclaimer);
@@ -213,7 +214,8 @@ void MainWindow::CreateTuningFrame() {
 void MainWindow::CreateChrome() {
     for (int i = 0; i < assets::kSkinTileCount; ++i) {
         skinTiles_[i] = MakeIndexed<QLabel>(this, "skinTile", i);
-        skinTiles_[i]->setPixmap(QPixmap(assets::skinTilePath(static_cast<assets::SkinTile>(i))));
+        skinTiles_[i]->setPixmap(
+            assets::LoadPicture(assets::skinTilePath(static_cast<assets::SkinTile>(i))));
         skinTiles_[i]->setScaledContents(true);
     }
     const auto pair = [this](std::optional<LabelPair>& target, const char* name, auto make) {

@@ -1,0 +1,54 @@
+#include "picture_file.h"
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+namespace kolbenhub::assets {
+
+namespace {
+
+constexpr QImage::Format kStoredFormat = QImage::Format_ARGB32_Premultiplied;
+constexpr qsizetype kBytesPerPixel = 4;
+// Far beyond any picture of the window; keeps the size arithmetic below from overflowing.
+constexpr std::uint32_t kMaxSide = 8192;
+
+using Header = std::array<std::uint32_t, 2>;  // width, height
+
+}  // namespace
+
+QByteArray PictureFileBytes(const QImage& image) {
+    const QImage pixels = image.convertToFormat(kStoredFormat);
+    const Header header{static_cast<std::uint32_t>(pixels.width()),
+                        static_cast<std::uint32_t>(pixels.height())};
+    QByteArray bytes(reinterpret_cast<const char*>(header.data()), sizeof header);
+    const qsizetype rowBytes = pixels.width() * kBytesPerPixel;
+    for (int y = 0; y < pixels.height(); ++y) {
+        bytes.append(reinterpret_cast<const char*>(pixels.constScanLine(y)), rowBytes);
+    }
+    return bytes;
+}
+
+QImage PictureFromFileBytes(QByteArrayView bytes) {
+    Header header{};
+    if (bytes.size() < static_cast<qsizetype>(sizeof header)) {
+        return {};
+    }
+    std::memcpy(header.data(), bytes.data(), sizeof header);
+    const auto [width, height] = header;
+    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) {
+        return {};
+    }
+    const qsizetype rowBytes = static_cast<qsizetype>(width) * kBytesPerPixel;
+    if (bytes.size() != static_cast<qsizetype>(sizeof header) + rowBytes * height) {
+        return {};
+    }
+    QImage image(static_cast<int>(width), static_cast<int>(height), kStoredFormat);
+    const char* row = bytes.data() + sizeof header;
+    for (int y = 0; y < image.height(); ++y, row += rowBytes) {
+        std::memcpy(image.scanLine(y), row, static_cast<std::size_t>(rowBytes));
+    }
+    return image;
+}
+
+}  // namespace kolbenhub::assets

@@ -1,0 +1,95 @@
+// The window's pictures as the program stores them: what goes in comes out pixel for pixel,
+// bytes that are not a whole picture file give no picture, and every picture the window
+// asks for is there, the same as the desktop's PNG icons drawn beside them.
+
+#include "picture_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <cstdint>
+#include <string>
+
+#include "asset_paths.h"
+#include "picture.h"
+
+namespace kolbenhub::test {
+namespace {
+
+using assets::PictureFileBytes;
+using assets::PictureFromFileBytes;
+
+// Every alpha level and colours that differ by channel, so that a swapped channel, a lost
+// premultiplication or a row out of place shows.
+QImage Gradient() {
+    QImage image(256, 3, QImage::Format_ARGB32);
+    for (int x = 0; x < image.width(); ++x) {
+        image.setPixelColor(x, 0, QColor(x, 255 - x, 40, x));
+        image.setPixelColor(x, 1, QColor(200, x, 10, 255));
+        image.setPixelColor(x, 2, QColor(x / 2, 30, x, 128));
+    }
+    return image;
+}
+
+TEST(PictureFile, GivesBackEveryPixelAsTheWindowPaintsIt) {
+    const QImage original = Gradient();
+    const QImage restored = PictureFromFileBytes(PictureFileBytes(original));
+    EXPECT_EQ(restored.format(), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(restored, original.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+}
+
+QByteArray Header(std::uint32_t width, std::uint32_t height) {
+    const std::uint32_t header[] = {width, height};
+    return {reinterpret_cast<const char*>(header), sizeof header};
+}
+
+struct BadBytes {
+    std::string name;
+    QByteArray bytes;
+};
+
+class PictureFileRefuses : public testing::TestWithParam<BadBytes> {};
+
+TEST_P(PictureFileRefuses, BytesThatAreNotAWholePicture) {
+    EXPECT_TRUE(PictureFromFileBytes(GetParam().bytes).isNull());
+}
+
+const QByteArray kTwoByTwo = PictureFileBytes(Gradient().copy(0, 0, 2, 2));
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PictureFileRefuses,
+    testing::Values(BadBytes{"Empty", {}}, BadBytes{"ShortOfAHeader", Header(2, 2).left(7)},
+                    BadBytes{"NoWidth", Header(0, 2)}, BadBytes{"NoHeight", Header(2, 0)},
+                    BadBytes{"OnePixelShort", kTwoByTwo.chopped(4)},
+                    BadBytes{"OneByteShort", kTwoByTwo.chopped(1)},
+                    BadBytes{"OneByteOver", kTwoByTwo + '\0'},
+                    BadBytes{"WiderThanAnyPicture", Header(0x40000000, 0x40000000)}),
+    [](const testing::TestParamInfo<BadBytes>& info) { return info.param.name; });
+
+TEST(WindowPictures, AreAllThere) {
+    QStringList paths = {QString::fromLatin1(assets::kIcon16), QString::fromLatin1(assets::kIcon32),
+                         QString::fromLatin1(assets::kLogo),
+                         QString::fromLatin1(assets::kListBackground)};
+    for (int i = 0; i < assets::kSkinTileCount; ++i) {
+        paths << assets::skinTilePath(static_cast<assets::SkinTile>(i));
+    }
+    for (const QString& path : paths) {
+        EXPECT_FALSE(assets::LoadPicture(path).isNull()) << path.toStdString();
+    }
+}
+
+TEST(WindowPictures, IconsEqualTheDesktopIconsDrawnBesideThem) {
+    const std::pair<const char*, const char*> icons[] = {{assets::kIcon16, "icon16.png"},
+                                                         {assets::kIcon32, "icon32.png"}};
+    for (const auto& [picture, png] : icons) {
+        const QImage desktop(QStringLiteral(KOLBENHUB_ART_DIR "/") + QString::fromLatin1(png));
+        ASSERT_FALSE(desktop.isNull()) << png;
+        EXPECT_EQ(assets::LoadPicture(QString::fromLatin1(picture)).toImage(),
+                  desktop.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+            << png;
+    }
+}
+
+}  // namespace
+}  // namespace kolbenhub::test
