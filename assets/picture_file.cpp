@@ -1,8 +1,8 @@
 #include "picture_file.h"
 
+#include <QtEndian>
 #include <array>
 #include <cstdint>
-#include <cstring>
 
 namespace kolbenhub::assets {
 
@@ -21,10 +21,14 @@ QByteArray PictureFileBytes(const QImage& image) {
     const QImage pixels = image.convertToFormat(kStoredFormat);
     const Header header{static_cast<std::uint32_t>(pixels.width()),
                         static_cast<std::uint32_t>(pixels.height())};
-    QByteArray bytes(reinterpret_cast<const char*>(header.data()), sizeof header);
     const qsizetype rowBytes = pixels.width() * kBytesPerPixel;
-    for (int y = 0; y < pixels.height(); ++y) {
-        bytes.append(reinterpret_cast<const char*>(pixels.constScanLine(y)), rowBytes);
+    QByteArray bytes(static_cast<qsizetype>(sizeof header) + rowBytes * pixels.height(),
+                     Qt::Uninitialized);
+    char* out = bytes.data();
+    qToLittleEndian<std::uint32_t>(header.data(), header.size(), out);
+    out += sizeof header;
+    for (int y = 0; y < pixels.height(); ++y, out += rowBytes) {
+        qToLittleEndian<std::uint32_t>(pixels.constScanLine(y), pixels.width(), out);
     }
     return bytes;
 }
@@ -34,7 +38,7 @@ QImage PictureFromFileBytes(QByteArrayView bytes) {
     if (bytes.size() < static_cast<qsizetype>(sizeof header)) {
         return {};
     }
-    std::memcpy(header.data(), bytes.data(), sizeof header);
+    qFromLittleEndian<std::uint32_t>(bytes.data(), header.size(), header.data());
     const auto [width, height] = header;
     if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) {
         return {};
@@ -46,7 +50,7 @@ QImage PictureFromFileBytes(QByteArrayView bytes) {
     QImage image(static_cast<int>(width), static_cast<int>(height), kStoredFormat);
     const char* row = bytes.data() + sizeof header;
     for (int y = 0; y < image.height(); ++y, row += rowBytes) {
-        std::memcpy(image.scanLine(y), row, static_cast<std::size_t>(rowBytes));
+        qFromLittleEndian<std::uint32_t>(row, width, image.scanLine(y));
     }
     return image;
 }

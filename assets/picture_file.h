@@ -7,9 +7,9 @@
 // The window's pictures as the build stores them: the pixels exactly as the window paints
 // them, so that the program shows them at start-up without decoding anything. A picture file
 // is a header of two 32-bit numbers, the width and the height, followed by the rows of
-// QImage::Format_ARGB32_Premultiplied pixels, top to bottom, without padding. Numbers and
-// pixels are in the byte order of the machine that builds the program, which is the machine
-// it runs on: the files exist only inside the program.
+// QImage::Format_ARGB32_Premultiplied pixels, one 32-bit number each, top to bottom, without
+// padding; every number is little-endian, so that a cross build's pictures hold wherever the
+// program runs.
 namespace kolbenhub::assets {
 
 // The picture file of an image, its pixels converted to the stored format.

@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QtEndian>
 #include <cstdint>
 #include <string>
 
@@ -40,8 +41,19 @@ TEST(PictureFile, GivesBackEveryPixelAsTheWindowPaintsIt) {
 }
 
 QByteArray Header(std::uint32_t width, std::uint32_t height) {
-    const std::uint32_t header[] = {width, height};
-    return {reinterpret_cast<const char*>(header), sizeof header};
+    QByteArray header(8, Qt::Uninitialized);
+    qToLittleEndian(width, header.data());
+    qToLittleEndian(height, header.data() + 4);
+    return header;
+}
+
+TEST(PictureFile, IsLittleEndianWhateverTheMachine) {
+    QImage halfRed(2, 1, QImage::Format_ARGB32);
+    halfRed.setPixelColor(0, 0, QColor(255, 0, 0));
+    halfRed.setPixelColor(1, 0, QColor(255, 0, 0, 128));
+    // Width 2, height 1, then premultiplied ARGB: ff ff 00 00 and 80 80 00 00, low byte first.
+    EXPECT_EQ(PictureFileBytes(halfRed).toHex(' '),
+              QByteArray("02 00 00 00 01 00 00 00 00 00 ff ff 00 00 80 80"));
 }
 
 struct BadBytes {
