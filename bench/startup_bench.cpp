@@ -2,6 +2,11 @@
 // one, against a bare Qt window with a label and a button in the program's font (bare_window.cpp):
 // each the median of several runs, and their ratios beside the targets. The figures inform; the
 // exit status only tells whether every probe ran.
+//
+//   startup_bench [--runs N] [--platform NAME]
+//
+// The platform is Qt's: offscreen by default, which needs no display; xcb measures on the X
+// server that DISPLAY names, where the window is mapped and exposed as on a desktop.
 
 #include <algorithm>
 #include <cstdio>
@@ -26,6 +31,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kDefaultRuns = 15;
+constexpr const char* kDefaultPlatform = "offscreen";
 
 struct Case {
     std::string_view label;
@@ -90,8 +96,9 @@ void PrintMedians(std::string_view label, const Medians& medians) {
                 medians.milliseconds, medians.peakMiB);
 }
 
-void Report(const Case& sample, const Case& largest, const Case& bare, int runs) {
-    std::printf("Start-up until the window is shown, median of %d runs (offscreen):\n", runs);
+void Report(const Case& sample, const Case& largest, const Case& bare, int runs,
+            const char* platform) {
+    std::printf("Start-up until the window is shown, median of %d runs (%s):\n", runs, platform);
     const Medians ofSample = MediansOf(sample.runs);
     const Medians ofLargest = MediansOf(largest.runs);
     const Medians ofBare = MediansOf(bare.runs);
@@ -105,20 +112,24 @@ void Report(const Case& sample, const Case& largest, const Case& bare, int runs)
                ofLargest.milliseconds / ofSample.milliseconds, 1.1);
 }
 
-int RunsFrom(int argc, char** argv) {
+// The value after an option, or null where the command line does not give it.
+const char* OptionValue(int argc, char** argv, std::string_view option) {
     for (int i = 1; i + 1 < argc; ++i) {
-        if (std::string_view(argv[i]) == "--runs") {
-            return std::max(1, std::atoi(argv[i + 1]));
+        if (option == argv[i]) {
+            return argv[i + 1];
         }
     }
-    return kDefaultRuns;
+    return nullptr;
 }
 
 int Run(int argc, char** argv) {
-    const int runs = RunsFrom(argc, argv);
+    const char* runsOption = OptionValue(argc, argv, "--runs");
+    const int runs = runsOption != nullptr ? std::max(1, std::atoi(runsOption)) : kDefaultRuns;
+    const char* platformOption = OptionValue(argc, argv, "--platform");
+    const char* platform = platformOption != nullptr ? platformOption : kDefaultPlatform;
     // The build puts the probes and the sample car list beside this harness.
     const fs::path here = fs::read_symlink("/proc/self/exe").parent_path();
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("QT_QPA_PLATFORM", platform, 1);
 
     // The car lists go straight to the probes' folders: the harness stays small, as its size
     // at each fork counts towards the probe's peak.
@@ -133,7 +144,7 @@ int Run(int argc, char** argv) {
     if (!RunAll(cases, runs)) {
         return 1;
     }
-    Report(cases[0], cases[1], cases[2], runs);
+    Report(cases[0], cases[1], cases[2], runs, platform);
     return 0;
 }
 
