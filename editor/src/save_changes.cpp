@@ -19,12 +19,12 @@ void Editor::SaveChanges() {
     const std::optional<std::size_t> saved = session_.selectedRow;
     if (outcome.status == WriteStatus::Saved) {
         // The list shows what the file now holds, the saved car marked again.
-        if (Reload() && saved && *saved < session_.rows.size()) {
+        if (LoadSaveGame() && saved && *saved < session_.rows.size()) {
             session_.selectedRow = saved;
         }
     } else if (outcome.status == WriteStatus::ChangedSinceLoading) {
         // The car may have moved: the player picks it again from what the file now holds.
-        Reload();
+        LoadSaveGame();
     }
 }
 
@@ -71,20 +71,6 @@ void Editor::Report(const WriteOutcome& outcome) {
             view_.Inform(messages::WriteFailed(outcome.backup));
             return;
     }
-}
-
-// Reads the save game again; true when its cars are listed.
-bool Editor::Reload() {
-    switch (LoadSaveGame()) {
-        case LoadOutcome::Loaded:
-            return true;
-        case LoadOutcome::Refused:
-            return false;
-        case LoadOutcome::Failed:
-            ShowNoSaveGame();
-            return false;
-    }
-    return false;
 }
 
 }  // namespace kolbenhub

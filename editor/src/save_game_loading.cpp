@@ -18,15 +18,8 @@ void Editor::OpenSaveGame() {
 void Editor::OpenFile(const ChosenFile& file) {
     session_.path = file.path;
     session_.title = captions::Title(file.title);
-    switch (LoadSaveGame()) {
-        case LoadOutcome::Loaded:
-            view_.RememberSaveGame(file.path);
-            return;
-        case LoadOutcome::Refused:
-            return;
-        case LoadOutcome::Failed:
-            ShowNoSaveGame();
-            return;
+    if (LoadSaveGame()) {
+        view_.RememberSaveGame(file.path);
     }
 }
 
@@ -38,24 +31,29 @@ void Editor::ShowCars(CarFilter filter) {
     }
 }
 
-Editor::LoadOutcome Editor::LoadSaveGame() {
+bool Editor::LoadSaveGame() {
     ListRows({});
     auto read = ReadSaveGame(session_.path);
     if (const auto* failure = std::get_if<ReadFailure>(&read)) {
         switch (*failure) {
             case ReadFailure::Missing:
                 RefuseFile(messages::SaveGameMissing());
-                return LoadOutcome::Refused;
+                return false;
             case ReadFailure::WrongSize:
                 RefuseFile(messages::NotASaveGame());
-                return LoadOutcome::Refused;
+                return false;
             case ReadFailure::Unreadable:
-                return LoadOutcome::Failed;
+                ShowNoSaveGame();
+                return false;
         }
     }
     session_.loaded = std::move(std::get<SaveBytes>(read));
     session_.checksumsHeld = ChecksumsHold(session_.loaded);
-    return SearchCars() ? LoadOutcome::Loaded : LoadOutcome::Failed;
+    if (!SearchCars()) {
+        ShowNoSaveGame();
+        return false;
+    }
+    return true;
 }
 
 bool Editor::SearchCars() {

@@ -40,10 +40,9 @@ public:
     void SaveChanges();
 
 private:
-    enum class LoadOutcome { Loaded, Refused, Failed };
-    // Reads the save game at the session's path and lists its cars. A refused file has been
-    // reported to the player; a failed one still needs ShowNoSaveGame.
-    LoadOutcome LoadSaveGame();
+    // Reads the save game at the session's path and lists its cars; false, with the list
+    // showing no save game, where that fails. A refused file has been reported to the player.
+    bool LoadSaveGame();
     // Lists the cars of the loaded save game; false when its records do not fit in it.
     bool SearchCars();
     void ListRows(std::vector<CarRow> rows);
@@ -60,7 +59,6 @@ private:
     // The eight bytes the tuning frame holds for the selected row.
     std::optional<TuningBlock> EditedTuning() const;
     void Report(const WriteOutcome& outcome);
-    bool Reload();
 
     const CarTable cars_;
     EditorView& view_;
