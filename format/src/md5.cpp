@@ -3,6 +3,8 @@
 #include <bit>
 #include <cstring>
 
+#include "format/little_endian.h"
+
 namespace kolbenhub {
 
 namespace {
@@ -27,9 +29,7 @@ constexpr std::array<std::uint32_t, 64> kSines = {
 void Compress(State& state, const std::uint8_t* block) {
     std::array<std::uint32_t, 16> words{};
     for (std::size_t i = 0; i < words.size(); ++i) {
-        const std::uint8_t* b = block + 4 * i;
-        words[i] = std::uint32_t{b[0]} | std::uint32_t{b[1]} << 8 | std::uint32_t{b[2]} << 16 |
-                   std::uint32_t{b[3]} << 24;
+        words[i] = ReadLittleEndian32(block + 4 * i);
     }
     auto [a, b, c, d] = state;
     for (int step = 0; step < 64; ++step) {
@@ -90,8 +90,8 @@ Md5Digest Md5(std::span<const std::uint8_t> bytes) {
         Compress(state, tail.data() + offset);
     }
     Md5Digest digest{};
-    for (std::size_t i = 0; i < digest.size(); ++i) {
-        digest[i] = static_cast<std::uint8_t>(state[i / 4] >> (8 * (i % 4)));
+    for (std::size_t i = 0; i < state.size(); ++i) {
+        WriteLittleEndian32(digest.data() + 4 * i, state[i]);
     }
     return digest;
 }

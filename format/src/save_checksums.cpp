@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "format/game_crc.h"
+#include "format/little_endian.h"
 #include "format/md5.h"
 #include "format/save_layout.h"
 
@@ -13,14 +14,11 @@ namespace {
 using namespace layout;
 
 std::uint32_t ReadField(std::span<const std::uint8_t> save, std::size_t offset) {
-    return std::uint32_t{save[offset]} | std::uint32_t{save[offset + 1]} << 8 |
-           std::uint32_t{save[offset + 2]} << 16 | std::uint32_t{save[offset + 3]} << 24;
+    return ReadLittleEndian32(save.subspan(offset, 4).data());
 }
 
 void WriteField(std::span<std::uint8_t> save, std::size_t offset, std::uint32_t value) {
-    for (std::size_t i = 0; i < 4; ++i) {
-        save[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
-    }
+    WriteLittleEndian32(save.subspan(offset, 4).data(), value);
 }
 
 // Computes every checksum into `save`, each after those it covers.
