@@ -2,6 +2,8 @@
 
 #include <QAccessibleWidget>
 
+#include "window/accessible_factory.h"
+
 namespace kolbenhub {
 
 namespace {
@@ -51,12 +53,7 @@ QAccessibleInterface* AccessibleFor(const QString&, QObject* object) {
 
 ActivatableLabel::ActivatableLabel(QAccessible::Role role, QWidget* parent)
     : QLabel(parent), role_(role) {
-    // Qt asks the factories for every object it makes an interface for; one is enough.
-    static const bool installed = [] {
-        QAccessible::installFactory(&AccessibleFor);
-        return true;
-    }();
-    static_cast<void>(installed);
+    InstallAccessibleFactoryOnce<&AccessibleFor>();
 }
 
 }  // namespace kolbenhub

@@ -2,6 +2,8 @@
 
 #include <QAccessibleWidget>
 
+#include "window/accessible_factory.h"
+
 namespace kolbenhub {
 
 namespace {
@@ -53,12 +55,7 @@ QAccessibleInterface* AccessibleFor(const QString&, QObject* object) {
 }  // namespace
 
 JunkmanBox::JunkmanBox(const QString& text, QWidget* parent) : QCheckBox(text, parent) {
-    // Qt asks the factories for every object it makes an interface for; one is enough.
-    static const bool installed = [] {
-        QAccessible::installFactory(&AccessibleFor);
-        return true;
-    }();
-    static_cast<void>(installed);
+    InstallAccessibleFactoryOnce<&AccessibleFor>();
 }
 
 }  // namespace kolbenhub
