@@ -21,13 +21,12 @@ namespace {
 constexpr std::string_view kCheckName = "check-checksums";
 constexpr std::string_view kFixName = "fix-checksums";
 
-void PrintTo(std::FILE* stream, const QString& text) {
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
-}
-
 void PrintTo(std::FILE* stream, const std::string& text) {
     std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+void PrintTo(std::FILE* stream, const QString& text) {
+    PrintTo(stream, text.toStdString());  // UTF-8
 }
 
 struct ProgramParser {
