@@ -205,7 +205,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "--check-checksums und --fix-checksums gehen nicht zusammen.\n"},
         WrongUse{"UnknownOption",
                  {"--fix-checksums", "--alles", "falsch"},
-                 "Unbekannte Option 'alles'.\n"}),
+                 "Unbekannte Option 'alles'.\n"},
+        WrongUse{"UnknownOptionWithoutChecksumOption",
+                 {"--alles", "falsch"},
+                 "Unbekannte Option 'alles'.\n"},
+        WrongUse{"UnknownShortOption", {"-x", "falsch"}, "Unbekannte Option 'x'.\n"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

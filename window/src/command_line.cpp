@@ -29,6 +29,25 @@ void PrintTo(std::FILE* stream, const QString& text) {
     PrintTo(stream, text.toStdString());  // UTF-8
 }
 
+// The options QApplication takes off the command line itself (Qt's documentation of
+// QGuiApplication and QApplication), written with one dash or two, a value after '=' or apart.
+constexpr std::array<std::string_view, 18> kQtWindowOptions = {
+    "platform",      "platformpluginpath",
+    "platformtheme", "plugin",
+    "qmljsdebugger", "qwindowgeometry",
+    "qwindowicon",   "qwindowtitle",
+    "reverse",       "session",
+    "display",       "geometry",
+    "style",         "stylesheet",
+    "widgetcount",   "nograb",
+    "dograb",        "sync"};
+
+bool IsQtWindowOption(std::string_view argument) {
+    argument.remove_prefix(argument.starts_with("--") ? 2 : 1);
+    const std::string_view name = argument.substr(0, argument.find('='));
+    return std::ranges::find(kQtWindowOptions, name) != kQtWindowOptions.end();
+}
+
 struct ProgramParser {
     ProgramParser() {
         parser.setApplicationDescription(ToQString(command_line::kDescription));
@@ -80,17 +99,12 @@ int RunChecksums(const ProgramParser& program) {
 }  // namespace
 
 bool RunsWithoutWindow(int argc, char** argv) {
-    const std::array<std::string_view, 5> helpOptions = {"-h", "--help", "--help-all", "-v",
-                                                         "--version"};
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--") {
             return false;  // file names follow
         }
-        const bool checksumOption =
-            argument.starts_with("--") &&
-            (argument.substr(2) == kCheckName || argument.substr(2) == kFixName);
-        if (checksumOption || std::ranges::find(helpOptions, argument) != helpOptions.end()) {
+        if (argument.size() > 1 && argument.front() == '-' && !IsQtWindowOption(argument)) {
             return true;
         }
     }

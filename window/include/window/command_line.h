@@ -9,8 +9,10 @@
 
 namespace kolbenhub {
 
-// Whether the arguments ask for something the command line does alone. Read before any
-// application object exists: the window's needs a display.
+// Whether the arguments ask for something the command line does alone: the checksum options,
+// the help and the version, or any other option but Qt's own, which the command line reports
+// as unknown, display or not. Read before any application object exists: the window's needs a
+// display.
 bool RunsWithoutWindow(int argc, char** argv);
 
 // Checks or corrects the checksums of the named save games, or prints the help or the version.
