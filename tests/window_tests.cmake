@@ -18,6 +18,7 @@ add_executable(window_tests
     window/german_dialogs_test.cpp
     window/input_paths_test.cpp
     window/dialog_start_test.cpp
+    window/empty_list_hint_test.cpp
     window/open_from_outside_test.cpp
     window/open_and_save_test.cpp
     window/picture_file_test.cpp

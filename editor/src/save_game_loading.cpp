@@ -56,10 +56,21 @@ bool Editor::LoadSaveGame() {
     return true;
 }
 
+namespace {
+
+std::uint8_t FilterByte(CarFilter filter) {
+    return filter == CarFilter::MyCars ? layout::kFilterMyCars : layout::kFilterCareerCars;
+}
+
+CarFilter OtherFilter(CarFilter filter) {
+    return filter == CarFilter::MyCars ? CarFilter::CareerCars : CarFilter::MyCars;
+}
+
+}  // namespace
+
 bool Editor::SearchCars() {
-    const std::uint8_t filter =
-        session_.filter == CarFilter::MyCars ? layout::kFilterMyCars : layout::kFilterCareerCars;
-    std::optional<std::vector<CarRecord>> records = FindCarRecords(cars_, session_.loaded, filter);
+    std::optional<std::vector<CarRecord>> records =
+        FindCarRecords(cars_, session_.loaded, FilterByte(session_.filter));
     if (!records) {
         return false;
     }
@@ -71,12 +82,18 @@ bool Editor::SearchCars() {
     session_.frameEnabled = !rows.empty();
     session_.saveEnabled = false;
     ListRows(std::move(rows));
+    if (session_.rows.empty() && !session_.loaded.empty()) {
+        const auto others =
+            FindCarRecords(cars_, session_.loaded, FilterByte(OtherFilter(session_.filter)));
+        session_.carsUnderOtherFilter = others ? others->size() : 0;
+    }
     return true;
 }
 
 void Editor::ListRows(std::vector<CarRow> rows) {
     session_.rows = std::move(rows);
     session_.selectedRow.reset();
+    session_.carsUnderOtherFilter.reset();
 }
 
 void Editor::RefuseFile(const Message& message) {

@@ -1,6 +1,7 @@
 #include "editor/texts.h"
 
 #include <array>
+#include <string>
 
 #include "editor/car_row.h"
 #include "editor/version.h"
@@ -30,6 +31,14 @@ std::string Title(std::string_view bracketed) {
     std::string title = "NFSMW Kolbenhub ";
     title.append(kVersion).append(" [").append(bracketed).append("]");
     return title;
+}
+
+std::string NoCarsFound(std::size_t carsUnderOtherOption) {
+    std::string hint = "Keine Wagen gefunden. ";
+    if (carsUnderOtherOption == 0) {
+        return hint + "Die Wagenliste kennt keinen Wagen dieses Spielstands.";
+    }
+    return hint + "Die andere Auswahl zeigt " + std::to_string(carsUnderOtherOption) + " Wagen.";
 }
 
 std::string_view CategoryName(Category category) {

@@ -246,6 +246,56 @@ TEST_F(OpenTest, FilterWithoutRecordsDisablesTheTuningFrame) {
     EXPECT_FALSE(editor.session().frameEnabled);
 }
 
+// The empty list's hint: whether the loaded save game holds cars under the other option.
+struct EmptyListCase {
+    const char* name;
+    SaveBuilder save;
+    bool myCars;  // the option chosen after opening
+    std::optional<std::size_t> carsUnderOtherFilter;
+};
+
+void PrintTo(const EmptyListCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class EmptyListTest : public OpenTest, public ::testing::WithParamInterface<EmptyListCase> {};
+
+TEST_P(EmptyListTest, CountsTheCarsOfTheOtherOption) {
+    editor.Open(Write("Spiel", GetParam().save), "Spiel");
+    if (GetParam().myCars) {
+        editor.ChooseMyCars();
+    }
+    EXPECT_EQ(editor.session().carsUnderOtherFilter, GetParam().carsUnderOtherFilter);
+    EXPECT_TRUE(editor.messages.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OpenTest, EmptyListTest,
+    ::testing::Values(
+        EmptyListCase{"CarsListed", TwoCars(), false, std::nullopt},
+        EmptyListCase{"OnlyTheOtherOptionsCars",
+                      SaveBuilder()
+                          .Record(1000, kBetaKey, layout::kFilterMyCars, 1)
+                          .Record(2000, kAlphaKey, layout::kFilterMyCars, 2),
+                      false, 2},
+        EmptyListCase{"SwitchedAwayFromTheCars",
+                      SaveBuilder().Record(1000, kAlphaKey, layout::kFilterCareerCars, 1), true,
+                      1},
+        EmptyListCase{"NoKnownCar", SaveBuilder(), false, 0},
+        EmptyListCase{"NoKnownCarUnderEitherOption", SaveBuilder(), true, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OpenTest, NoSaveGameGivesTheEmptyListNoHint) {
+    editor.ChooseMyCars();
+    EXPECT_FALSE(editor.session().carsUnderOtherFilter.has_value());
+    editor.Open(Write("Leer", SaveBuilder()), "Leer");
+    ASSERT_TRUE(editor.session().carsUnderOtherFilter.has_value());
+    editor.Open(folder / "Fehlt", "Fehlt");
+    editor.ChooseCareerCars();
+    EXPECT_TRUE(editor.session().rows.empty());
+    EXPECT_FALSE(editor.session().carsUnderOtherFilter.has_value());
+}
+
 TEST_F(OpenTest, FilterOptionWithoutSaveGameEmptiesTheList) {
     ASSERT_EQ(editor.session().rows, Placeholder());
     editor.ChooseMyCars();

@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTreeView>
 
 #include "asset_paths.h"
 #include "editor/car_list_loading.h"
@@ -16,6 +15,7 @@
 #include "window/car_list_input.h"
 #include "window/car_list_model.h"
 #include "window/car_list_setup.h"
+#include "window/car_list_view.h"
 #include "window/chrome.h"
 #include "window/file_drop.h"
 #include "window/form_layout.h"
@@ -160,7 +160,7 @@ void MainWindow::CreateCarFrame() {
     openButton_ = Make<QPushButton>(carFrame_, "openButton", ToQString(captions::kOpenButton));
     openButton_->setGeometry(fl::kOpenButton);
 
-    carList_ = Make<QTreeView>(carFrame_, "carList");
+    carList_ = Make<CarListView>(carFrame_, "carList");
     carList_->setGeometry(fl::kCarList);
     carListModel_ = new CarListModel(carList_);
     SetUpCarList(*carList_, *carListModel_);

@@ -11,6 +11,7 @@
 
 #include "window/car_list_input.h"
 #include "window/car_list_model.h"
+#include "window/car_list_view.h"
 #include "window/main_window.h"
 #include "window/qt_strings.h"
 
@@ -83,6 +84,9 @@ void MainWindow::DrawCarList(const EditingSession& session) {
             selection->clear();
         }
     }
+    carList_->SetEmptyHint(session.carsUnderOtherFilter
+                               ? ToQString(captions::NoCarsFound(*session.carsUnderOtherFilter))
+                               : QString());
     const QSignalBlocker quietCareer(careerCarsOption_);
     const QSignalBlocker quietMine(myCarsOption_);
     (session.filter == CarFilter::MyCars ? myCarsOption_ : careerCarsOption_)->setChecked(true);

@@ -41,6 +41,9 @@ struct EditingSession {
     CarFilter filter = CarFilter::CareerCars;
     std::vector<CarRow> rows;                // the records found, or the placeholder row
     std::optional<std::size_t> selectedRow;  // the row the player chose, from 0
+    // Set when the loaded save game holds no car of the chosen kind: how many cars the other
+    // option would list, so that the empty list can say why it is empty.
+    std::optional<std::size_t> carsUnderOtherFilter;
 
     // The tuning frame.
     std::array<CategoryTuning, kCategoryCount> tuning;

@@ -3,6 +3,7 @@
 // Every text the player reads: the window's captions, labels and placeholders, its title, the
 // names of the categories and levels, every message box, and what the command line prints.
 
+#include <cstddef>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -39,6 +40,10 @@ inline constexpr std::string_view kOpenButton = "Spielstand laden";
 inline constexpr std::string_view kOpenDialog = "NFSMW Spielstand laden";
 inline constexpr std::string_view kCareerCarsOption = "\"Karrierewagen\" (keine gewonnenen)";
 inline constexpr std::string_view kMyCarsOption = "\"Meine Wagen\"";
+
+// What the empty car list says when the loaded save game holds no car of the chosen kind,
+// given how many cars the other option lists.
+std::string NoCarsFound(std::size_t carsUnderOtherOption);
 
 // The tuning frame: its caption names the car shown.
 inline constexpr std::string_view kNoCarChosen = "Kein Wagen gewählt";

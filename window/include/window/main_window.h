@@ -27,6 +27,7 @@ namespace kolbenhub {
 class ActivatableLabel;
 class CarListInput;
 class CarListModel;
+class CarListView;
 class Chrome;
 class LinkOpener;
 
@@ -81,7 +82,7 @@ private:
     ActivatableLabel* startampelLink_ = nullptr;
     ActivatableLabel* zielflaggeLink_ = nullptr;
     QLabel* logo_ = nullptr;
-    QTreeView* carList_ = nullptr;
+    CarListView* carList_ = nullptr;
     CarListModel* carListModel_ = nullptr;
     CarListInput* carListInput_ = nullptr;
     QRadioButton* careerCarsOption_ = nullptr;
