@@ -279,8 +279,7 @@ INSTANTIATE_TEST_SUITE_P(
                           .Record(2000, kAlphaKey, layout::kFilterMyCars, 2),
                       false, 2},
         EmptyListCase{"SwitchedAwayFromTheCars",
-                      SaveBuilder().Record(1000, kAlphaKey, layout::kFilterCareerCars, 1), true,
-                      1},
+                      SaveBuilder().Record(1000, kAlphaKey, layout::kFilterCareerCars, 1), true, 1},
         EmptyListCase{"NoKnownCar", SaveBuilder(), false, 0},
         EmptyListCase{"NoKnownCarUnderEitherOption", SaveBuilder(), true, 0}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -28,8 +28,8 @@ void CarListView::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::Text));
-    const QRect area = viewport()->rect().adjusted(kHintMargin, kHintMargin, -kHintMargin,
-                                                   -kHintMargin);
+    const QRect area =
+        viewport()->rect().adjusted(kHintMargin, kHintMargin, -kHintMargin, -kHintMargin);
     painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, emptyHint_);
 }
 
