@@ -1,8 +1,8 @@
 // Draws every picture the program shows and writes them into the folder given
 // on the command line: the window's pictures as picture files, which the build
 // compiles into the program as Qt resources, and the program icon as PNG files
-// for the desktop. No binary art is kept in version control and every build
-// draws identical pixels.
+// for the desktop and as an ICO file for Windows. No binary art is kept in
+// version control and every build draws identical pixels.
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +14,7 @@
 #include "asset_paths.h"
 #include "font_check.h"
 #include "frame_skin.h"
+#include "icon_file.h"
 #include "list_background.h"
 #include "logo.h"
 #include "picture_file.h"
@@ -34,12 +35,16 @@ bool savePng(const QDir& folder, const QString& name, const QImage& image) {
     return image.save(path, "PNG") || reportUnwritten(path);
 }
 
-bool savePicture(const QDir& folder, const QString& name, const QImage& image) {
+bool saveBytes(const QDir& folder, const QString& name, const QByteArray& bytes) {
     const QString path = folder.filePath(name);
     QFile file(path);
-    const QByteArray bytes = assets::PictureFileBytes(image);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    const bool written =
+        !bytes.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
     return written || reportUnwritten(path);
+}
+
+bool savePicture(const QDir& folder, const QString& name, const QImage& image) {
+    return saveBytes(folder, name, assets::PictureFileBytes(image));
 }
 
 bool drawAll(const QDir& folder) {
@@ -49,6 +54,8 @@ bool drawAll(const QDir& folder) {
     bool ok = savePng(folder, QStringLiteral("icon16.png"), icon16);
     ok &= savePng(folder, QStringLiteral("icon32.png"), icon32);
     ok &= savePng(folder, QStringLiteral("icon256.png"), art::drawLargeProgramIcon(256));
+    // Windows' icon of the executable, in Explorer and the task bar.
+    ok &= saveBytes(folder, QStringLiteral("icon.ico"), assets::IconFileBytes({icon16, icon32}));
     // The window's.
     ok &= savePicture(folder, QStringLiteral("icon16.pixels"), icon16);
     ok &= savePicture(folder, QStringLiteral("icon32.pixels"), icon32);

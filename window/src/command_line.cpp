@@ -11,6 +11,7 @@
 #include "editor/checksum_command.h"
 #include "editor/texts.h"
 #include "editor/version.h"
+#include "window/console_output.h"
 #include "window/qt_strings.h"
 #include "window/qt_translations.h"
 
@@ -21,12 +22,8 @@ namespace {
 constexpr std::string_view kCheckName = "check-checksums";
 constexpr std::string_view kFixName = "fix-checksums";
 
-void PrintTo(std::FILE* stream, const std::string& text) {
-    std::fwrite(text.data(), 1, text.size(), stream);
-}
-
 void PrintTo(std::FILE* stream, const QString& text) {
-    PrintTo(stream, text.toStdString());  // UTF-8
+    Print(stream, text.toStdString());  // UTF-8
 }
 
 // The options QApplication takes off the command line itself (Qt's documentation of
@@ -91,8 +88,8 @@ int RunChecksums(const ProgramParser& program) {
     }
     const CommandReport report = RunChecksumCommand(
         check ? ChecksumCommand::Check : ChecksumCommand::Fix, saves, SystemDisk());
-    PrintTo(stdout, report.output);
-    PrintTo(stderr, report.errors);
+    Print(stdout, report.output);
+    Print(stderr, report.errors);
     return report.exitStatus;
 }
 
@@ -112,6 +109,7 @@ bool RunsWithoutWindow(int argc, char** argv) {
 }
 
 int RunCommandLine(int argc, char** argv) {
+    UseStartingConsole();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(ToQString(kVersion));
     LoadGermanQtTranslations(app);
@@ -119,11 +117,15 @@ int RunCommandLine(int argc, char** argv) {
     if (!program.Parse(QCoreApplication::arguments())) {
         return kExitTrouble;
     }
+    // Printed here rather than by Qt, which on Windows shows them in a message box.
     if (program.parser.isSet(QStringLiteral("help"))) {
-        program.parser.showHelp(kExitFine);
+        PrintTo(stdout, program.parser.helpText());
+        return kExitFine;
     }
     if (program.parser.isSet(QStringLiteral("version"))) {
-        program.parser.showVersion();
+        PrintTo(stdout, QCoreApplication::applicationName() + QLatin1Char(' ') +
+                            QCoreApplication::applicationVersion() + QLatin1Char('\n'));
+        return kExitFine;
     }
     return RunChecksums(program);
 }

@@ -1,6 +1,7 @@
 #include "window/qt_translations.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -8,13 +9,24 @@
 
 namespace kolbenhub {
 
+namespace {
+
+// A program linked with a static Qt carries Qt's translations in itself; otherwise they lie
+// where Qt was installed.
+QString TranslationsFolder() {
+    const QString builtIn = QStringLiteral(":/translations");
+    return QDir(builtIn).exists() ? builtIn : QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+}
+
+}  // namespace
+
 bool LoadGermanQtTranslations(QCoreApplication& app) {
     const QLocale german(QLocale::German, QLocale::Germany);
     // Dates and file sizes in the file dialog, too.
     QLocale::setDefault(german);
     auto translator = std::make_unique<QTranslator>(&app);
     if (!translator->load(german, QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+                          TranslationsFolder()) ||
         !QCoreApplication::installTranslator(translator.get())) {
         return false;
     }
