@@ -1,7 +1,7 @@
 # The window's tests: the real window offscreen, with message boxes, the open-file dialog
 # and the link opener replaced by fakes, driven as the player drives it; its own frame, the
 # rounded outline, and how readable the title bar is on the frame.
-find_package(Qt6 REQUIRED COMPONENTS Test)
+find_package(Qt6 REQUIRED COMPONENTS Test Widgets)
 
 add_executable(window_tests
     window/case_names.cpp
@@ -38,6 +38,18 @@ target_compile_definitions(window_tests PRIVATE
 add_dependencies(window_tests kolbenhub_demo_save kolbenhub)
 target_link_libraries(window_tests PRIVATE kolbenhub_test_support kolbenhub_window Qt6::Test
                                            GTest::gtest)
+# A static Qt brings only the platform plugin of its system along.
+get_target_property(kolbenhub_qt_type Qt6::Core TYPE)
+if(kolbenhub_qt_type STREQUAL "STATIC_LIBRARY")
+    qt_import_plugins(window_tests INCLUDE Qt6::QOffscreenIntegrationPlugin)
+endif()
+# Qt's offscreen platform on Windows reads its fonts from a folder rather than from the
+# system: the Liberation fonts, under Wine at their place in this machine's file system.
+if(WIN32)
+    set(KOLBENHUB_TEST_FONTS "Z:/usr/share/fonts/truetype/liberation" CACHE PATH
+        "The folder of the Liberation fonts, as the window's tests on Windows see it")
+    target_compile_definitions(window_tests PRIVATE KOLBENHUB_TEST_FONTS="${KOLBENHUB_TEST_FONTS}")
+endif()
 # The cases carry names of their own, so ctest keeps them as they are; each runs headless
 # whoever starts it.
 gtest_discover_tests(window_tests

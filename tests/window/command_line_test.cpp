@@ -60,8 +60,28 @@ protected:
         process.start(QStringLiteral(KOLBENHUB_PROGRAM), arguments);
         EXPECT_TRUE(process.waitForFinished(30'000)) << process.errorString().toStdString();
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-        return {process.exitCode(), process.readAllStandardOutput().toStdString(),
-                process.readAllStandardError().toStdString()};
+        return {process.exitCode(), Lines(process.readAllStandardOutput().toStdString()),
+                Lines(process.readAllStandardError().toStdString())};
+    }
+
+    // The printed lines, each ending in '\n': on Windows, where every line ends in CR LF as
+    // Windows' programs write them, once that has been checked.
+    static std::string Lines(std::string printed) {
+#ifdef _WIN32
+        std::string lines;
+        for (const char c : printed) {
+            if (c == '\n') {
+                EXPECT_TRUE(lines.ends_with('\r')) << "a line without CR: " << lines;
+                if (lines.ends_with('\r')) {
+                    lines.pop_back();
+                }
+            }
+            lines += c;
+        }
+        return lines;
+#else
+        return printed;
+#endif
     }
 
     std::size_t FilesInFolder() const {

@@ -61,7 +61,19 @@ TEST_F(DialogStart, InTheFolderOfTheSaveGameOpenedLastAlsoInTheNextRun) {
     EXPECT_EQ(StartedIn(nextRun), saveFolder.Path());
 }
 
-TEST_F(DialogStart, InTheGamesFolderOnceTheRememberedFolderIsGone) {
+// Where nothing is remembered: the game's folder in a Wine or Proton prefix under the home
+// folder, or the home folder itself. That is Linux's search; on Windows both folders are the
+// system's own, which no test can fake.
+class DialogStartWithoutMemory : public DialogStart {
+protected:
+    void SetUp() override {
+#ifdef _WIN32
+        GTEST_SKIP() << "Windows' Documents and home folders are the system's, not a test's";
+#endif
+    }
+};
+
+TEST_F(DialogStartWithoutMemory, InTheGamesFolderOnceTheRememberedFolderIsGone) {
     const fs::path gameFolder = GameFolderIn(home / ".wine");
     fs::create_directories(gameFolder);
     const fs::path gone = saveFolder / "Weg";
@@ -73,7 +85,7 @@ TEST_F(DialogStart, InTheGamesFolderOnceTheRememberedFolderIsGone) {
     EXPECT_EQ(StartedIn(openDialog), gameFolder);
 }
 
-TEST_F(DialogStart, InTheGamesFolderOfTheWinePrefixTheEnvironmentNames) {
+TEST_F(DialogStartWithoutMemory, InTheGamesFolderOfTheWinePrefixTheEnvironmentNames) {
     const fs::path gameFolder = GameFolderIn(saveFolder / "nfs-wine");
     fs::create_directories(gameFolder);
     const ScopedVariable prefix("WINEPREFIX",
@@ -82,7 +94,7 @@ TEST_F(DialogStart, InTheGamesFolderOfTheWinePrefixTheEnvironmentNames) {
     EXPECT_EQ(StartedIn(openDialog), gameFolder);
 }
 
-TEST_F(DialogStart, AtHomeWithoutAnythingElse) {
+TEST_F(DialogStartWithoutMemory, AtHomeWithoutAnythingElse) {
     QtDialogs openDialog;
     EXPECT_EQ(StartedIn(openDialog), home.Path());
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFont>
 
 #include "window/user_folders.h"
 
@@ -10,8 +11,19 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+#ifdef KOLBENHUB_TEST_FONTS
+    // Offscreen on Windows, Qt takes its fonts from a folder (Wine keeps the QT_ variables of
+    // the environment from its programs, so the run cannot name it).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR")) {
+        qputenv("QT_QPA_FONTDIR", KOLBENHUB_TEST_FONTS);
+    }
+#endif
     const kolbenhub::test::RunUserFolders userFolders;
     QApplication app(argc, argv);
+#ifdef _WIN32
+    // Windows has Arial; the tests' font folder has Liberation Sans, drawn to its metrics.
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+#endif
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
