@@ -1,13 +1,15 @@
 # shellcheck shell=bash
-# Sourced by scripts/test-windows: what building and testing the core for Windows needs on
-# top of the native build.
+# Sourced by the Windows scripts: what building and testing for Windows needs on top of the
+# native build, and the Wine that runs what the build makes.
 
-# Debian packages: the MinGW-w64 compiler with POSIX threads, Wine to run the tests, and
-# GoogleTest's sources to build with that compiler.
+# Debian packages: the MinGW-w64 compiler with POSIX threads, Wine to run the tests and the
+# program, GoogleTest's sources to build with that compiler, and the tools that check and pack
+# the executable.
 KOLBENHUB_WINDOWS_PACKAGES=(
     g++-mingw-w64-x86-64-posix
     wine wine64
     googletest
+    icoutils zip unzip
 )
 
 # Installs what the native build and the Windows build need and is not there yet.
@@ -15,16 +17,32 @@ kolbenhub_install_windows_tools() {
     kolbenhub_install_missing "${KOLBENHUB_WINDOWS_PACKAGES[@]}"
 }
 
+# Wine for the build folder: its prefix in FOLDER/wine, no display, no question asked.
+#   kolbenhub_wine_environment FOLDER
+kolbenhub_wine_environment() {
+    export WINEPREFIX=$PWD/$1/wine WINEARCH=win64
+    export WINEDEBUG=-all
+    export WINEDLLOVERRIDES="mscoree,mshtml="
+    unset DISPLAY WAYLAND_DISPLAY
+    # Wine stores Windows file names in the locale's encoding; a UTF-8 one holds every name the
+    # tests use, also when CI's environment sets no locale.
+    export LC_ALL=C.UTF-8
+}
+
 # Makes the Wine prefix $WINEPREFIX once, with no window and no question: without a display
-# and with the .NET and HTML engines switched off, Wine offers no installer for them.
+# and with the .NET and HTML engines switched off, Wine offers no installer for them. Windows
+# has Arial, a fresh prefix has not: Liberation Sans, drawn to Arial's metrics, stands in.
 kolbenhub_make_wine_prefix() {
     [[ -f $WINEPREFIX/system.reg ]] && return 0
     echo "Making the Wine prefix $WINEPREFIX"
     mkdir -p "$WINEPREFIX"
     local log=$WINEPREFIX.log
     if ! env -u DISPLAY -u WAYLAND_DISPLAY wineboot -i </dev/null >"$log" 2>&1 ||
+        ! wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberation Sans' \
+            /f </dev/null >>"$log" 2>&1 ||
         ! wineserver -w; then
         cat "$log" >&2
+        rm -rf "$WINEPREFIX"
         return 1
     fi
 }
