@@ -8,10 +8,12 @@
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "editor/checksum_command.h"
+#include "format/checksum_files.h"
 #include "support/car_tables.h"
 #include "support/expected_messages.h"
 #include "support/file_bytes.h"
@@ -75,6 +77,53 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"Md5", [](SaveBytes& s) { s.back() ^= 1; }}),
     [](const auto& info) { return info.param.name; });
 
+// A header field that is not the game's, with every checksum computed to match it: only the
+// header check itself tells such a file from the game's.
+struct ForeignHeader {
+    std::string name;
+    std::int64_t position;  // counted from 1, as the builder takes it
+    std::uint8_t value;
+};
+
+const ForeignHeader kForeignHeaders[] = {
+    {"Magic", 1, 'X'}, {"LengthField", 5, 0x6D}, {"BlockBSizeField", 13, 0x49}};
+
+test::SaveBuilder WithForeignHeader(test::SaveBuilder save, const ForeignHeader& foreign) {
+    return save.WithChecksums().Byte(foreign.position, foreign.value).Resealed();
+}
+
+class ForeignHeaderTest : public ::testing::TestWithParam<ForeignHeader> {};
+
+TEST_P(ForeignHeaderTest, HoldsNoChecksumsOfTheGame) {
+    const SaveBytes save = WithForeignHeader(test::SaveBuilder(), GetParam()).Bytes();
+    ASSERT_TRUE(ChecksumCorrections(save).empty());
+    EXPECT_FALSE(HasGameHeader(save));
+    EXPECT_FALSE(ChecksumsHold(save));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, ForeignHeaderTest, ::testing::ValuesIn(kForeignHeaders),
+                         [](const auto& info) { return info.param.name; });
+
+std::string Hex(std::span<const std::uint8_t> bytes) {
+    std::string hex;
+    for (const std::uint8_t byte : bytes) {
+        hex += "0123456789abcdef"[byte >> 4];
+        hex += "0123456789abcdef"[byte & 0xF];
+    }
+    return hex;
+}
+
+// The header and the MD5 of one save game as a separate program computed them from the game's
+// layout (Python's MD5 and a bit-by-bit CRC over the ranges as documented), so that a range or
+// field the program gets wrong cannot pass by agreeing with itself.
+TEST(ChecksumsHold, EqualTheValuesComputedApartForOneSaveGame) {
+    const SaveBytes save = test::SaveBuilder().Byte(28197, 3).WithChecksums().Bytes();
+    EXPECT_EQ(Hex(std::span(save).first(0x1C)),
+              "3230434d6cf800000800000048f800008422fb383dfd1137f3a7d187");
+    EXPECT_EQ(Hex(std::span(save).last(16)), "12d8f24f06d69a47aa81588ea3a44ad9");
+    EXPECT_TRUE(ChecksumsHold(save));
+}
+
 TEST(ChecksumsHold, NotForASaveGameOfZeros) {
     EXPECT_FALSE(ChecksumsHold(SaveBytes(layout::kSaveSize, 0)));
 }
@@ -128,6 +177,36 @@ TEST_F(SaveChecksumsTest, SaveGameChangedElsewhereGetsOnlyTheEightBytesAndTheRem
     EXPECT_EQ(editor.messages.shown, std::vector<Message>{test::expected::Saved(Backup(1))});
     EXPECT_EQ(test::DifferingOffsets(original, ReadFile(path)), std::vector<std::size_t>{28197});
 }
+
+class ForeignHeaderSaveTest : public SaveChecksumsTest,
+                              public ::testing::WithParamInterface<ForeignHeader> {};
+
+TEST_P(ForeignHeaderSaveTest, GetsOnlyTheEightBytesAndTheReminder) {
+    ASSERT_NO_FATAL_FAILURE(OpenAndClick(WithForeignHeader(TwoCars(), GetParam()), 0));
+    editor.ChooseLevel(Engine, 4);
+    editor.Save();
+
+    EXPECT_EQ(editor.messages.shown, std::vector<Message>{test::expected::Saved(Backup(1))});
+    EXPECT_EQ(test::DifferingOffsets(original, ReadFile(path)), std::vector<std::size_t>{28197});
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, ForeignHeaderSaveTest, ::testing::ValuesIn(kForeignHeaders),
+                         [](const auto& info) { return info.param.name; });
+
+class ForeignHeaderFileTest : public test::SaveGameOnDisk,
+                              public ::testing::WithParamInterface<ForeignHeader> {};
+
+TEST_P(ForeignHeaderFileTest, IsNeitherCheckedNorCorrected) {
+    const SaveBytes foreign = WithForeignHeader(TwoCars(), GetParam()).Bytes();
+    test::WriteFile(path, foreign);
+    EXPECT_EQ(CheckChecksums(path), ChecksumCheck::ForeignHeader);
+    EXPECT_EQ(FixChecksums(SystemDisk(), path).status, ChecksumFix::ForeignHeader);
+    EXPECT_EQ(ReadFile(path), foreign);
+    EXPECT_FALSE(std::filesystem::exists(Backup(1)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, ForeignHeaderFileTest, ::testing::ValuesIn(kForeignHeaders),
+                         [](const auto& info) { return info.param.name; });
 
 struct WriteFault {
     std::string name;

@@ -66,6 +66,10 @@ SaveBuilder& SaveBuilder::WithChecksums() {
     WriteField(bytes_, layout::kLengthField, layout::kSaveSize);
     WriteField(bytes_, layout::kBlockASizeField, layout::kBlockASize);
     WriteField(bytes_, layout::kBlockBSizeField, layout::kBlockBSize);
+    return Resealed();
+}
+
+SaveBuilder& SaveBuilder::Resealed() {
     ApplyPatches(bytes_, ChecksumCorrections(bytes_));
     return *this;
 }

@@ -46,6 +46,9 @@ public:
     // Lays the game's header over the first bytes and computes every checksum, as the game does
     // when it saves. Call it last: a later change makes the checksums wrong.
     SaveBuilder& WithChecksums();
+    // Computes every checksum again over the bytes as they are, whatever the header holds: a
+    // file whose checksums match a header that is not the game's.
+    SaveBuilder& Resealed();
 
     const SaveBytes& Bytes() const { return bytes_; }
 

@@ -34,9 +34,8 @@ protected:
         WriteFile(folder / "gut", kHolding);
         WriteFile(folder / "falsch", Wrong());
         WriteFile(folder / "kurz", std::string(100, 'x'));
-        SaveBytes foreign = kHolding;
-        foreign[0] = 'X';
-        WriteFile(folder / "fremd", foreign);
+        // A length field that is not the game's, with checksums that match it.
+        WriteFile(folder / "fremd", SampleSave().WithChecksums().Byte(5, 0x6D).Resealed().Bytes());
     }
 
     static SaveBytes Wrong() {
@@ -119,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"Holding", {"gut"}, 0, "gut: Die Prüfsummen stimmen.\n", ""},
         CheckCase{"Wrong", {"falsch"}, 1, "falsch: Die Prüfsummen stimmen nicht.\n", ""},
         CheckCase{"Short", {"kurz"}, 2, "", "kurz: Die Datei ist kein NFSMW-Spielstand.\n"},
-        CheckCase{"ForeignMagic",
+        CheckCase{"ForeignHeader",
                   {"fremd"},
                   2,
                   "",
@@ -129,7 +128,17 @@ INSTANTIATE_TEST_SUITE_P(
                   {"gut", "falsch", "kurz"},
                   2,
                   "gut: Die Prüfsummen stimmen.\nfalsch: Die Prüfsummen stimmen nicht.\n",
-                  "kurz: Die Datei ist kein NFSMW-Spielstand.\n"}),
+                  "kurz: Die Datei ist kein NFSMW-Spielstand.\n"},
+        CheckCase{"TheWorstCountsAlsoFirst",
+                  {"kurz", "falsch", "gut"},
+                  2,
+                  "falsch: Die Prüfsummen stimmen nicht.\ngut: Die Prüfsummen stimmen.\n",
+                  "kurz: Die Datei ist kein NFSMW-Spielstand.\n"},
+        CheckCase{"WrongChecksumsCountBeforeGoodOnes",
+                  {"falsch", "gut"},
+                  1,
+                  "falsch: Die Prüfsummen stimmen nicht.\ngut: Die Prüfsummen stimmen.\n",
+                  ""}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(CommandLine, FixCorrectsWrongChecksumsAfterABackup) {
@@ -181,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "gut: Die Prüfsummen stimmen schon. Es wurde nichts geändert.\n", ""},
         UntouchedCase{"Short", "kurz", 2, "",
                       "kurz: Die Datei ist kein NFSMW-Spielstand. Es wurde nichts geändert.\n"},
-        UntouchedCase{"ForeignMagic", "fremd", 2, "",
+        UntouchedCase{"ForeignHeader", "fremd", 2, "",
                       "fremd: Kennung und Kopf der Datei sind nicht die eines "
                       "NFSMW-Spielstands. Es wurde nichts geändert.\n"}),
     [](const auto& info) { return info.param.name; });
