@@ -15,7 +15,6 @@ public:
 
     // An empty hint shows nothing.
     void SetEmptyHint(const QString& hint);
-    const QString& EmptyHint() const { return emptyHint_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
