@@ -82,7 +82,7 @@ kolbenhub_build_windows_qt() {
     local folder=$1
     local multiarch
     multiarch=$(gcc -print-multiarch)
-    echo "Building Qt for Windows into $folder (once; about an hour on two cores)"
+    echo "Building Qt for Windows into $folder (once; a quarter of an hour on two cores)"
     rm -rf "$folder"
     mkdir -p "$folder/build"
     kolbenhub_fetch_qt_source "$folder"
