@@ -46,3 +46,15 @@ kolbenhub_make_wine_prefix() {
         return 1
     fi
 }
+
+# Starts Wine's server and services for the whole run, with no output to hold: a program that
+# starts them itself hands them its output, and whoever reads that (ctest, the build) then waits
+# for services that outlive the program, or finds the next program starting beside them.
+kolbenhub_start_wine() {
+    wineserver -p
+    wine cmd /c exit </dev/null >/dev/null 2>&1
+}
+
+kolbenhub_stop_wine() {
+    wineserver -k 2>/dev/null || true
+}
