@@ -17,10 +17,10 @@ kolbenhub_install_windows_tools() {
     kolbenhub_install_missing "${KOLBENHUB_WINDOWS_PACKAGES[@]}"
 }
 
-# Wine for the build folder: its prefix in FOLDER/wine, no display, no question asked.
-#   kolbenhub_wine_environment FOLDER
+# Wine with its files in the folder PREFIX: no display, no question asked.
+#   kolbenhub_wine_environment PREFIX
 kolbenhub_wine_environment() {
-    export WINEPREFIX=$PWD/$1/wine WINEARCH=win64
+    export WINEPREFIX=$1 WINEARCH=win64
     export WINEDEBUG=-all
     export WINEDLLOVERRIDES="mscoree,mshtml="
     unset DISPLAY WAYLAND_DISPLAY
