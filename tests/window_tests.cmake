@@ -1,6 +1,7 @@
 # The window's tests: the real window offscreen, with message boxes, the open-file dialog
 # and the link opener replaced by fakes, driven as the player drives it; its own frame, the
-# rounded outline, and how readable the title bar is on the frame.
+# rounded outline, how readable the title bar is on the frame, and the whole window, pixel for
+# pixel, against pictures recorded from it.
 find_package(Qt6 REQUIRED COMPONENTS Test Widgets)
 
 add_executable(window_tests
@@ -28,13 +29,17 @@ add_executable(window_tests
     window/title_contrast_test.cpp
     window/translucent_outline_test.cpp
     window/window_fixture.cpp
+    window/window_pixels_test.cpp
     window/window_test_main.cpp
 )
 target_compile_definitions(window_tests PRIVATE
     KOLBENHUB_SAMPLE_CAR_LIST="${PROJECT_SOURCE_DIR}/data/Cardata.bin"
     KOLBENHUB_DEMO_SAVE="${KOLBENHUB_DEMO_SAVE}"
     KOLBENHUB_PROGRAM="$<TARGET_FILE:kolbenhub>"
-    KOLBENHUB_ART_DIR="${PROJECT_BINARY_DIR}/assets/art")
+    KOLBENHUB_ART_DIR="${PROJECT_BINARY_DIR}/assets/art"
+    # The pixel test's recorded pictures, and where it leaves what it saw when they differ.
+    KOLBENHUB_PIXELS_DIR="${CMAKE_CURRENT_SOURCE_DIR}/window/pixels"
+    KOLBENHUB_PIXELS_MISMATCH_DIR="${CMAKE_CURRENT_BINARY_DIR}/window-pixels-mismatch")
 add_dependencies(window_tests kolbenhub_demo_save kolbenhub)
 target_link_libraries(window_tests PRIVATE kolbenhub_test_support kolbenhub_window Qt6::Test
                                            GTest::gtest)
