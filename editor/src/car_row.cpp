@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "editor/texts.h"
-
 namespace kolbenhub {
 
 namespace {
@@ -36,18 +34,11 @@ std::string BlockText(const TuningBlock& block, Column column) {
 
 }  // namespace
 
-CarRow CarRow::Placeholder() {
-    return CarRow{std::string(captions::kNoSaveGameLoaded), std::nullopt};
-}
-
 std::string CellText(const CarRow& row, std::size_t slot, Column column) {
     if (column == Column::Name) {
         return row.name;
     }
-    if (!row.record) {
-        return {};
-    }
-    const CarRecord& record = *row.record;
+    const CarRecord& record = row.record;
     switch (column) {
         case Column::Slot:
             return ZeroPadded(slot, 3);

@@ -8,51 +8,47 @@
 
 namespace kolbenhub {
 
-void Editor::SelectCar(std::size_t row) {
+Messages Editor::SelectCar(std::size_t row) {
     session_.selectedRow = row;
+    if (session_.listsNoSaveGame) {
+        return {};  // the row that says so is no car
+    }
     const CarRow& chosen = session_.rows.at(row);
-    if (!chosen.record) {
-        return;
-    }
     const std::optional<CarRules> rules =
-        RulesOfCar(static_cast<long long>(chosen.record->carIndex));
+        RulesOfCar(static_cast<long long>(chosen.record.carIndex));
     ShowLevelLists(rules);
-    if (!chosen.record->block) {
-        LockDuplicate();
-        return;
+    if (chosen.IsDuplicate()) {
+        // The game keeps one data block per kind of car: a second car of the kind cannot be
+        // tuned, and the frame says so.
+        Tell(messages::DuplicateCar());
+        session_.framedCar = FramedCar::Duplicate;
+        session_.editedRow.reset();
+        return Told();
     }
-    const TuningBlock& block = *chosen.record->block;
+    const TuningBlock& block = *chosen.record.block;
     ShowJunkmanParts(block.junkman, rules);
-    session_.frameEnabled = true;
-    session_.frameCaption = chosen.name;
+    session_.framedCar = FramedCar::Named;
+    session_.framedCarName = chosen.name;
     ShowStoredLevels(block);
-    session_.saveEnabled = true;
+    session_.editedRow = row;
+    return Told();
 }
 
-// The lists of the car's level group, the highest entry marked, none chosen yet.
+// The lists of the car's level group, none chosen yet.
 void Editor::ShowLevelLists(const std::optional<CarRules>& rules) {
     for (int category = 0; category < kCategoryCount; ++category) {
         CategoryTuning& tuning = session_.tuning[category];
-        tuning.levels.clear();
+        tuning.levels.reset();
         tuning.level.reset();
-        if (!rules) {
-            continue;
+        if (rules) {
+            tuning.levels = LevelGroupLists(rules->levelGroup)[category];
         }
-        const LevelListKind kind = LevelGroupLists(rules->levelGroup)[category];
-        for (const std::string_view name : captions::LevelNames(kind)) {
-            tuning.levels.emplace_back(name);
-        }
-        tuning.levels.back() += captions::kMaxMarker;
     }
 }
 
 void Editor::ShowJunkmanParts(std::uint8_t stored, const std::optional<CarRules>& rules) {
-    for (CategoryTuning& tuning : session_.tuning) {
-        tuning.junkman = false;
-        tuning.junkmanLocked = false;
-    }
     if (!IsValidJunkmanByte(stored)) {
-        view_.Inform(messages::InvalidJunkman());
+        Tell(messages::InvalidJunkman());
         stored = 0;
     }
     const JunkmanParts parts = DecodeJunkman(stored);
@@ -68,25 +64,18 @@ void Editor::ShowJunkmanParts(std::uint8_t stored, const std::optional<CarRules>
 void Editor::ShowStoredLevels(const TuningBlock& block) {
     for (int category = 0; category < kCategoryCount; ++category) {
         CategoryTuning& tuning = session_.tuning[category];
-        if (tuning.levels.empty()) {
+        if (!tuning.levels) {
             continue;  // a car of no level group: its stored byte is kept as it is
         }
-        const CheckedLevel checked = CheckStoredLevel(block.levels[category], tuning.levels.size());
+        const CheckedLevel checked =
+            CheckStoredLevel(block.levels[category], LevelCount(*tuning.levels));
         if (!checked.valid) {
-            view_.Inform(messages::InvalidLevel());
+            Tell(messages::InvalidLevel());
         }
         tuning.level = checked.level;
         // As if the player had chosen it: the frame never shows a part it would refuse.
         RefuseJunkmanWithoutLevel(static_cast<Category>(category));
     }
-}
-
-// The game keeps one data block per kind of car: a second car of the kind cannot be tuned.
-void Editor::LockDuplicate() {
-    view_.Inform(messages::DuplicateCar());
-    session_.frameCaption = captions::kCarLocked;
-    session_.frameEnabled = false;
-    session_.saveEnabled = false;
 }
 
 }  // namespace kolbenhub

@@ -1,12 +1,16 @@
 #include "editor/editor.h"
 
+#include <utility>
+
 namespace kolbenhub {
 
-Editor::Editor(CarTable cars, EditorView& view, const Disk& disk)
-    : cars_(std::move(cars)), view_(view), disk_(disk) {
-    ShowNoSaveGame();
-    session_.frameCaption = captions::kNoCarChosen;
-    session_.frameEnabled = !cars_.empty();
+Editor::Editor(CarTable cars, SaveGameChooser& chooser, const Disk& disk)
+    : cars_(std::move(cars)), chooser_(chooser), disk_(disk) {
+    session_.carListEmpty = cars_.empty();
+}
+
+Messages Editor::Told() {
+    return std::exchange(told_, {});
 }
 
 }  // namespace kolbenhub

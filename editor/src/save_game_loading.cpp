@@ -7,32 +7,32 @@
 
 namespace kolbenhub {
 
-void Editor::OpenSaveGame() {
-    const std::optional<ChosenFile> chosen = view_.ChooseSaveGame();
+Messages Editor::OpenSaveGame() {
+    const std::optional<ChosenFile> chosen = chooser_.ChooseSaveGame();
     if (!chosen) {
-        return;  // cancelled: the save game shown stays as it is
+        return {};  // cancelled: the save game shown stays as it is
     }
-    OpenFile(*chosen);
+    return OpenFile(*chosen);
 }
 
-void Editor::OpenFile(const ChosenFile& file) {
+Messages Editor::OpenFile(const ChosenFile& file) {
     session_.path = file.path;
-    session_.title = captions::Title(file.title);
+    session_.fileTitle = file.title;
     if (LoadSaveGame()) {
-        view_.RememberSaveGame(file.path);
+        chooser_.RememberSaveGame(file.path);
     }
+    return Told();
 }
 
-void Editor::ShowCars(CarFilter filter) {
+Messages Editor::ShowCars(CarFilter filter) {
     session_.filter = filter;
-    ListRows({});
     if (!SearchCars()) {
         ShowNoSaveGame();
     }
+    return Told();
 }
 
 bool Editor::LoadSaveGame() {
-    ListRows({});
     auto read = ReadSaveGame(session_.path);
     if (const auto* failure = std::get_if<ReadFailure>(&read)) {
         switch (*failure) {
@@ -76,11 +76,9 @@ bool Editor::SearchCars() {
     }
     std::vector<CarRow> rows;
     rows.reserve(records->size());
-    for (const CarRecord& record : *records) {
-        rows.push_back({std::string(cars_.at(record.carIndex).name), record});
+    for (CarRecord& record : *records) {
+        rows.push_back({std::string(cars_.at(record.carIndex).name), std::move(record)});
     }
-    session_.frameEnabled = !rows.empty();
-    session_.saveEnabled = false;
     ListRows(std::move(rows));
     if (session_.rows.empty() && !session_.loaded.empty()) {
         const auto others =
@@ -92,24 +90,27 @@ bool Editor::SearchCars() {
 
 void Editor::ListRows(std::vector<CarRow> rows) {
     session_.rows = std::move(rows);
+    ++session_.listNumber;
+    session_.listsNoSaveGame = false;
     session_.selectedRow.reset();
+    session_.editedRow.reset();
     session_.carsUnderOtherFilter.reset();
 }
 
-void Editor::RefuseFile(const Message& message) {
-    view_.Inform(message);
+void Editor::RefuseFile(Message message) {
+    Tell(std::move(message));
     DropSaveGame();
 }
 
 void Editor::ShowNoSaveGame() {
-    session_.title = captions::Title(captions::kNoSaveGameLoaded);
+    session_.fileTitle.reset();
     DropSaveGame();
 }
 
-// The list holds only the placeholder, which is no car to choose.
+// The list holds only the row that says so, which is no car to choose.
 void Editor::DropSaveGame() {
-    ListRows({CarRow::Placeholder()});
-    session_.saveEnabled = false;
+    ListRows({});
+    session_.listsNoSaveGame = true;
     session_.loaded.clear();
     session_.checksumsHeld = false;
 }

@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "editor/car_row.h"
 #include "editor/version.h"
 
 namespace kolbenhub {
@@ -19,17 +18,21 @@ constexpr std::array<std::string_view, 4> kLeadingHeaders = {"Wagen", "Slot", "P
                                                              "Datensatz"};
 constexpr std::array<std::string_view, 3> kTrailingHeaders = {"DatenStart", "CarIndex", "Junkman"};
 
-constexpr std::array<std::string_view, 5> kL5 = {"Serie", "Race", "Pro", "Super Pro", "Ultimate"};
-constexpr std::array<std::string_view, 4> kL4 = {"Serie", "Pro", "Super Pro", "Ultimate"};
-constexpr std::array<std::string_view, 3> kL3 = {"Serie", "Super Pro", "Ultimate"};
-constexpr std::array<std::string_view, 2> kL2 = {"Serie", "Ultimate"};
-constexpr std::array<std::string_view, 1> kL1 = {"Serie"};
+constexpr std::array<std::string_view, 5> kFromRace = {"Serie", "Race", "Pro", "Super Pro",
+                                                       "Ultimate"};
+constexpr std::array<std::string_view, 4> kFromPro = {"Serie", "Pro", "Super Pro", "Ultimate"};
+constexpr std::array<std::string_view, 3> kFromSuperPro = {"Serie", "Super Pro", "Ultimate"};
+constexpr std::array<std::string_view, 2> kStockAndUltimate = {"Serie", "Ultimate"};
+constexpr std::array<std::string_view, 1> kStockOnly = {"Serie"};
+
+constexpr std::string_view kMaxMarker = " [max]";
 
 }  // namespace
 
-std::string Title(std::string_view bracketed) {
+std::string Title(const std::optional<std::string>& fileTitle) {
     std::string title = "NFSMW Kolbenhub ";
-    title.append(kVersion).append(" [").append(bracketed).append("]");
+    title.append(kVersion).append(" [");
+    title.append(fileTitle ? std::string_view(*fileTitle) : kNoSaveGameLoaded).append("]");
     return title;
 }
 
@@ -56,20 +59,26 @@ std::string_view ColumnHeader(Column column) {
     return kTrailingHeaders[index - static_cast<std::size_t>(Column::BlockStart)];
 }
 
-std::span<const std::string_view> LevelNames(LevelListKind kind) {
-    switch (kind) {
-        case LevelListKind::L5:
-            return kL5;
-        case LevelListKind::L4:
-            return kL4;
-        case LevelListKind::L3:
-            return kL3;
-        case LevelListKind::L2:
-            return kL2;
-        case LevelListKind::L1:
+std::span<const std::string_view> LevelNames(LevelList list) {
+    switch (list) {
+        case LevelList::FromRace:
+            return kFromRace;
+        case LevelList::FromPro:
+            return kFromPro;
+        case LevelList::FromSuperPro:
+            return kFromSuperPro;
+        case LevelList::StockAndUltimate:
+            return kStockAndUltimate;
+        case LevelList::StockOnly:
             break;
     }
-    return kL1;
+    return kStockOnly;
+}
+
+std::vector<std::string> LevelEntries(LevelList list) {
+    std::vector<std::string> entries(LevelNames(list).begin(), LevelNames(list).end());
+    entries.back() += kMaxMarker;
+    return entries;
 }
 
 }  // namespace captions
@@ -96,7 +105,7 @@ std::string JoinLines(const Lines&... lines) {
     return text;
 }
 
-Message Make(std::string_view title, std::string text) {
+Message MessageOf(std::string_view title, std::string text) {
     return Message{std::string(title), std::move(text)};
 }
 
@@ -110,85 +119,87 @@ std::string DisplayPath(const std::filesystem::path& path) {
 namespace messages {
 
 Message CarListMissing() {
-    return Make(kError, "Die Wagenliste wurde nicht gefunden!");
+    return MessageOf(kError, "Die Wagenliste wurde nicht gefunden!");
 }
 
 Message CarListUnreadable() {
-    return Make(kError, "Die Wagenliste konnte nicht gelesen werden!");
+    return MessageOf(kError, "Die Wagenliste konnte nicht gelesen werden!");
 }
 
 Message SaveGameMissing() {
-    return Make(kError, "Spielstand konnte nicht geladen werden!");
+    return MessageOf(kError, "Spielstand konnte nicht geladen werden!");
 }
 
 Message NotASaveGame() {
-    return Make(kError, "Die gewählte Datei ist kein NFSMW-Spielstand!");
+    return MessageOf(kError, "Die gewählte Datei ist kein NFSMW-Spielstand!");
 }
 
 Message DuplicateCar() {
-    return Make("Wagen doppelt",
-                JoinLines("Diesen Wagentyp hast du 2x in deiner Garage stehen!", "",
-                          "Leider legt NFSMW für doppelte Wagen keinen extra Datenblock an",
-                          "und dadurch ist zur Zeit nur ein Tuning für den ersten Wagens",
-                          "diesen Typs möglich!"));
+    return MessageOf("Wagen doppelt",
+                     JoinLines("Diesen Wagentyp hast du 2x in deiner Garage stehen!", "",
+                               "Leider legt NFSMW für doppelte Wagen keinen extra Datenblock an",
+                               "und dadurch ist zur Zeit nur ein Tuning für den ersten Wagens",
+                               "diesen Typs möglich!"));
 }
 
 Message InvalidLevel() {
-    return Make(kInvalidValue,
-                JoinLines(kChangedElsewhere, "", kAtLeastOneInvalid, "",
-                          "Der Wert wird auf den maximal erlaubten Wert zurückgesetzt!"));
+    return MessageOf(kInvalidValue,
+                     JoinLines(kChangedElsewhere, "", kAtLeastOneInvalid, "",
+                               "Der Wert wird auf den maximal erlaubten Wert zurückgesetzt!"));
 }
 
 Message InvalidJunkman() {
-    return Make(kInvalidValue, JoinLines(kChangedElsewhere, "", kAtLeastOneInvalid, "",
-                                         "Die Junkman-Teile werden zurückgesetzt!"));
+    return MessageOf(kInvalidValue, JoinLines(kChangedElsewhere, "", kAtLeastOneInvalid, "",
+                                              "Die Junkman-Teile werden zurückgesetzt!"));
 }
 
 Message JunkmanNitroNeedsLevel() {
-    return Make(kJunkmanImpossible,
-                JoinLines("In diesen Wagen kannst du nur das Junkman-Upgrade für Nitro einbauen,",
-                          "wenn dein Wagen zuvor mit einer Nitro-Tuningstufe ausgerüstet wurde!"));
+    return MessageOf(
+        kJunkmanImpossible,
+        JoinLines("In diesen Wagen kannst du nur das Junkman-Upgrade für Nitro einbauen,",
+                  "wenn dein Wagen zuvor mit einer Nitro-Tuningstufe ausgerüstet wurde!"));
 }
 
 Message JunkmanTurboNeedsLevel() {
-    return Make(kJunkmanImpossible,
-                JoinLines("In diesen Wagen kannst du nur das Junkman-Upgrade für Turbo / "
-                          "Kompressor einbauen,",
-                          "wenn dein Wagen zuvor mit einer Turbo- / Kompressor-Tuningstufe "
-                          "ausgerüstet wurde!"));
+    return MessageOf(kJunkmanImpossible,
+                     JoinLines("In diesen Wagen kannst du nur das Junkman-Upgrade für Turbo / "
+                               "Kompressor einbauen,",
+                               "wenn dein Wagen zuvor mit einer Turbo- / Kompressor-Tuningstufe "
+                               "ausgerüstet wurde!"));
 }
 
 Message Saved(const std::filesystem::path& backup, bool checksumsCorrected) {
-    return Make("Gespeichert",
-                JoinLines("Datei gespeichert!", "Die vorherige Version wurde unter dem Namen:",
-                          DisplayPath(backup), " gesichert.",
-                          checksumsCorrected ? kChecksumsCorrected : kCorrectChecksums));
+    return MessageOf("Gespeichert",
+                     JoinLines("Datei gespeichert!", "Die vorherige Version wurde unter dem Namen:",
+                               DisplayPath(backup), " gesichert.",
+                               checksumsCorrected ? kChecksumsCorrected : kCorrectChecksums));
 }
 
 Message SaveTargetMissing() {
-    return Make(kError, JoinLines("Der Spielstand wurde nicht mehr gefunden!", "", kNothingSaved));
+    return MessageOf(kError,
+                     JoinLines("Der Spielstand wurde nicht mehr gefunden!", "", kNothingSaved));
 }
 
 Message SaveTargetChanged() {
-    return Make(kError, JoinLines("Die Datei ist kein NFSMW-Spielstand mehr, ihre Größe hat "
-                                  "sich geändert!",
-                                  "", kNothingSaved));
+    return MessageOf(kError, JoinLines("Die Datei ist kein NFSMW-Spielstand mehr, ihre Größe hat "
+                                       "sich geändert!",
+                                       "", kNothingSaved));
 }
 
 Message SaveTargetChangedSinceLoading() {
-    return Make(kError, JoinLines("Der Spielstand wurde seit dem Laden verändert!", "",
-                                  "Es wurde nichts gespeichert. Der Spielstand wird jetzt neu "
-                                  "geladen."));
+    return MessageOf(kError, JoinLines("Der Spielstand wurde seit dem Laden verändert!", "",
+                                       "Es wurde nichts gespeichert. Der Spielstand wird jetzt neu "
+                                       "geladen."));
 }
 
 Message BackupFailed(const std::filesystem::path& backup) {
-    return Make(kError, JoinLines("Die Sicherungskopie konnte nicht angelegt werden:",
-                                  DisplayPath(backup), "", kNothingSaved));
+    return MessageOf(kError, JoinLines("Die Sicherungskopie konnte nicht angelegt werden:",
+                                       DisplayPath(backup), "", kNothingSaved));
 }
 
 Message WriteFailed(const std::filesystem::path& backup) {
-    return Make(kError,
-                JoinLines("Die Änderungen konnten nicht vollständig gespeichert werden!", "",
+    return MessageOf(
+        kError, JoinLines("Die Änderungen konnten nicht vollständig gespeichert werden!", "",
                           "Die vorherige Version liegt unter dem Namen:", DisplayPath(backup),
                           "Bitte stelle den Spielstand aus dieser Sicherungskopie wieder her."));
 }

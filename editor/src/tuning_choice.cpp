@@ -6,24 +6,26 @@
 
 namespace kolbenhub {
 
-void Editor::ChooseLevel(Category category, std::size_t level) {
+Messages Editor::ChooseLevel(Category category, std::size_t level) {
     session_.tuning[category].level = level;
     RefuseJunkmanWithoutLevel(category);
+    return Told();
 }
 
-void Editor::SetJunkmanPart(Category category, bool fitted) {
+Messages Editor::SetJunkmanPart(Category category, bool fitted) {
     session_.tuning[category].junkman = fitted;
     RefuseJunkmanWithoutLevel(category);
+    return Told();
 }
 
 void Editor::RefuseJunkmanWithoutLevel(Category category) {
     CategoryTuning& tuning = session_.tuning[category];
-    if (!tuning.junkman || !tuning.level ||
-        JunkmanFits(category, *tuning.level, tuning.levels.size())) {
+    if (!tuning.junkman || !tuning.level || !tuning.levels ||
+        JunkmanFits(category, *tuning.level, LevelCount(*tuning.levels))) {
         return;
     }
-    view_.Inform(category == Nitro ? messages::JunkmanNitroNeedsLevel()
-                                   : messages::JunkmanTurboNeedsLevel());
+    Tell(category == Nitro ? messages::JunkmanNitroNeedsLevel()
+                           : messages::JunkmanTurboNeedsLevel());
     tuning.junkman = false;
 }
 

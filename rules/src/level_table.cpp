@@ -4,16 +4,21 @@ namespace kolbenhub {
 
 namespace {
 
-using enum LevelListKind;
+// The lists by the lowest level they offer above stock.
+constexpr LevelList kRace = LevelList::FromRace;
+constexpr LevelList kPro = LevelList::FromPro;
+constexpr LevelList kSuperPro = LevelList::FromSuperPro;
+constexpr LevelList kUltimate = LevelList::StockAndUltimate;
+constexpr LevelList kNone = LevelList::StockOnly;
 
 // Lists per group, in category order: engine, gearbox, suspension, nitro, tyres, brakes, turbo.
 constexpr std::array<GroupLists, 6> kGroupLists = {{
-    {L4, L4, L3, L4, L3, L4, L3},
-    {L5, L5, L4, L4, L4, L5, L4},
-    {L3, L3, L2, L4, L3, L3, L2},
-    {L2, L2, L2, L4, L2, L2, L2},
-    {L1, L1, L1, L4, L1, L1, L1},
-    {L1, L1, L1, L1, L1, L1, L1},
+    {kPro, kPro, kSuperPro, kPro, kSuperPro, kPro, kSuperPro},
+    {kRace, kRace, kPro, kPro, kPro, kRace, kPro},
+    {kSuperPro, kSuperPro, kUltimate, kPro, kSuperPro, kSuperPro, kUltimate},
+    {kUltimate, kUltimate, kUltimate, kPro, kUltimate, kUltimate, kUltimate},
+    {kNone, kNone, kNone, kPro, kNone, kNone, kNone},
+    {kNone, kNone, kNone, kNone, kNone, kNone, kNone},
 }};
 
 }  // namespace

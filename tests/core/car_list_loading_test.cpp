@@ -6,13 +6,14 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "format/car_list_file.h"
 #include "support/car_tables.h"
 #include "support/expected_messages.h"
-#include "support/fake_view.h"
 #include "support/file_bytes.h"
 #include "support/file_protection.h"
 #include "support/printers.h"
@@ -21,13 +22,14 @@
 namespace kolbenhub {
 namespace {
 
-// The dialogs the car list reaches while it is read at start-up.
-struct StartUpDialogs {
-    test::MessageLog messages;
-    test::ScriptedOpenDialog dialog;
-    test::FakeView view{messages, dialog};
-};
 using test::TempFolder;
+using Loaded = std::variant<CarTable, Message>;
+
+// What the player is told instead of getting a table.
+std::optional<Message> Told(const Loaded& loaded) {
+    const auto* message = std::get_if<Message>(&loaded);
+    return message ? std::optional(*message) : std::nullopt;
+}
 
 struct PathCase {
     std::string folder;
@@ -52,26 +54,21 @@ using test::expected::kCarListUnreadable;
 
 TEST(LoadCarList, WithoutTheFileTellsThePlayerAndGivesNoTable) {
     const TempFolder folder;
-    StartUpDialogs dialogs;
-    EXPECT_FALSE(LoadCarList(folder.Path(), dialogs.view).has_value());
-    EXPECT_EQ(dialogs.messages.shown, std::vector<Message>{kCarListMissing});
+    EXPECT_EQ(Told(LoadCarList(folder.Path())), kCarListMissing);
 }
 
 TEST(LoadCarList, FolderOfThatNameCountsAsMissing) {
     const TempFolder folder;
     std::filesystem::create_directory(folder / "Cardata.bin");
-    StartUpDialogs dialogs;
-    EXPECT_FALSE(LoadCarList(folder.Path(), dialogs.view).has_value());
-    EXPECT_EQ(dialogs.messages.shown, std::vector<Message>{kCarListMissing});
+    EXPECT_EQ(Told(LoadCarList(folder.Path())), kCarListMissing);
 }
 
 TEST(LoadCarList, ReadsTheFileIntoTheTable) {
     const TempFolder folder;
     test::WriteFile(folder / "Cardata.bin", "0A0B = Alpha\r\nzz = Kaputt\r\n0C = Gamma\r\n");
-    StartUpDialogs dialogs;
-    const std::optional<CarTable> table = LoadCarList(folder.Path(), dialogs.view);
-    ASSERT_TRUE(table.has_value());
-    EXPECT_TRUE(dialogs.messages.shown.empty());
+    const Loaded loaded = LoadCarList(folder.Path());
+    const auto* table = std::get_if<CarTable>(&loaded);
+    ASSERT_NE(table, nullptr);
     EXPECT_EQ(test::EntriesOf(*table),
               (std::vector<CarTableEntry>{
                   {"Alpha", Bytes{0x0A, 0x0B}}, {"Kaputt", std::nullopt}, {"Gamma", Bytes{0x0C}}}));
@@ -99,32 +96,29 @@ TEST(LoadCarList, ReadsTheLargestListWholeAndNoFurther) {
     expected.pop_back();
     const TempFolder folder;
     test::WriteFile(folder / "Cardata.bin", file);
-    StartUpDialogs dialogs;
-    const std::optional<CarTable> table = LoadCarList(folder.Path(), dialogs.view);
-    ASSERT_TRUE(table.has_value());
+    const Loaded loaded = LoadCarList(folder.Path());
+    const auto* table = std::get_if<CarTable>(&loaded);
+    ASSERT_NE(table, nullptr);
     EXPECT_EQ(test::EntriesOf(*table), expected);
-    EXPECT_TRUE(dialogs.messages.shown.empty());
 }
 
 TEST(LoadCarList, ReadOnlyFileIsRead) {
     const TempFolder folder;
     test::WriteFile(folder / "Cardata.bin", "01 = Alpha\r\n");
     test::MakeReadOnly(folder / "Cardata.bin");
-    StartUpDialogs dialogs;
-    const std::optional<CarTable> table = LoadCarList(folder.Path(), dialogs.view);
-    ASSERT_TRUE(table.has_value());
+    const Loaded loaded = LoadCarList(folder.Path());
+    const auto* table = std::get_if<CarTable>(&loaded);
+    ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->size(), 1u);
-    EXPECT_TRUE(dialogs.messages.shown.empty());
 }
 
 TEST(LoadCarList, FileWithoutEntriesGivesAnEmptyTable) {
     const TempFolder folder;
     test::WriteFile(folder / "Cardata.bin", "keine Wagen\r\n");
-    StartUpDialogs dialogs;
-    const std::optional<CarTable> table = LoadCarList(folder.Path(), dialogs.view);
-    ASSERT_TRUE(table.has_value());
+    const Loaded loaded = LoadCarList(folder.Path());
+    const auto* table = std::get_if<CarTable>(&loaded);
+    ASSERT_NE(table, nullptr);
     EXPECT_TRUE(table->empty());
-    EXPECT_TRUE(dialogs.messages.shown.empty());
 }
 
 TEST(LoadCarList, UnreadableFileTellsThePlayerAndGivesNoTable) {
@@ -134,9 +128,7 @@ TEST(LoadCarList, UnreadableFileTellsThePlayerAndGivesNoTable) {
     if (!protection.Holds()) {
         GTEST_SKIP() << "this user reads files whatever their permissions";
     }
-    StartUpDialogs dialogs;
-    EXPECT_FALSE(LoadCarList(folder.Path(), dialogs.view).has_value());
-    EXPECT_EQ(dialogs.messages.shown, std::vector<Message>{kCarListUnreadable});
+    EXPECT_EQ(Told(LoadCarList(folder.Path())), kCarListUnreadable);
 }
 
 #ifdef __linux__
@@ -149,9 +141,7 @@ TEST(LoadCarList, FileThatFailsWhileBeingReadIsUnreadableNotMissing) {
     if (!std::filesystem::is_regular_file(folder / "Cardata.bin")) {
         GTEST_SKIP() << "this system shows no memory file of the process";
     }
-    StartUpDialogs dialogs;
-    EXPECT_FALSE(LoadCarList(folder.Path(), dialogs.view).has_value());
-    EXPECT_EQ(dialogs.messages.shown, std::vector<Message>{kCarListUnreadable});
+    EXPECT_EQ(Told(LoadCarList(folder.Path())), kCarListUnreadable);
 }
 #endif
 

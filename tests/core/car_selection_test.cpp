@@ -23,12 +23,13 @@ TEST_F(CarSelectionTest, DataSet87ShowsTheCar) {
     ASSERT_NO_FATAL_FAILURE(Show({{2, 87, {4, 4, 3, 3, 3, 4, 3}, 0}}));
     editor.ClickRow(0);
     EXPECT_TRUE(editor.messages.shown.empty());
-    EXPECT_TRUE(editor.session().frameEnabled);
-    EXPECT_EQ(editor.session().frameCaption, "Wagen 2");
-    EXPECT_TRUE(editor.session().saveEnabled);
+    EXPECT_TRUE(editor.session().TuningFrameEnabled());
+    EXPECT_EQ(editor.session().framedCar, FramedCar::Named);
+    EXPECT_EQ(editor.session().framedCarName, "Wagen 2");
+    EXPECT_TRUE(editor.session().SaveEnabled());
     EXPECT_EQ(editor.session().selectedRow, std::optional<std::size_t>{0});
     EXPECT_EQ(SelectedLevels(editor), (Selection{4, 4, 3, 3, 3, 4, 3}));
-    EXPECT_EQ(editor.session().tuning[Engine].levels.at(4), "Ultimate [max]");
+    EXPECT_EQ(editor.SelectedEntry(Engine), "Ultimate [max]");
 }
 
 TEST_F(CarSelectionTest, DataSet88LocksTheCarAndKeepsTheBoxes) {
@@ -36,15 +37,15 @@ TEST_F(CarSelectionTest, DataSet88LocksTheCarAndKeepsTheBoxes) {
     editor.ClickRow(0);
     editor.ClickRow(1);
     EXPECT_EQ(editor.messages.shown, std::vector<Message>{test::expected::kDuplicateCar});
-    EXPECT_EQ(editor.session().frameCaption, "Wagen zur Zeit gesperrt!");
-    EXPECT_FALSE(editor.session().frameEnabled);
-    EXPECT_FALSE(editor.session().saveEnabled);
+    EXPECT_EQ(editor.session().framedCar, FramedCar::Duplicate);
+    EXPECT_FALSE(editor.session().TuningFrameEnabled());
+    EXPECT_FALSE(editor.session().SaveEnabled());
     EXPECT_EQ(editor.session().selectedRow, std::optional<std::size_t>{1});
     for (const CategoryTuning& tuning : editor.session().tuning) {
         EXPECT_TRUE(tuning.junkman);
         EXPECT_FALSE(tuning.junkmanLocked);
     }
-    EXPECT_EQ(editor.session().tuning[Engine].levels,
+    EXPECT_EQ(editor.LevelEntries(Engine),
               (std::vector<std::string>{"Serie", "Ultimate [max]"}));  // car 9's list
     EXPECT_EQ(SelectedLevels(editor), Selection{});
 }
@@ -53,9 +54,10 @@ TEST_F(CarSelectionTest, NormalRowAfterALockedOneUnlocksTheFrame) {
     ASSERT_NO_FATAL_FAILURE(Show({{2, 88, {}, 0}, {9, 1, {1, 1, 1, 1, 1, 1, 1}, 0}}));
     editor.ClickRow(0);
     editor.ClickRow(1);
-    EXPECT_TRUE(editor.session().frameEnabled);
-    EXPECT_TRUE(editor.session().saveEnabled);
-    EXPECT_EQ(editor.session().frameCaption, "Wagen 9");
+    EXPECT_TRUE(editor.session().TuningFrameEnabled());
+    EXPECT_TRUE(editor.session().SaveEnabled());
+    EXPECT_EQ(editor.session().framedCar, FramedCar::Named);
+    EXPECT_EQ(editor.session().framedCarName, "Wagen 9");
     EXPECT_EQ(editor.messages.shown.size(), 1u);
 }
 
@@ -73,10 +75,11 @@ Window Look(const test::EditorDriver& editor) {
 
 void ExpectUnchanged(const Window& before, const Window& after) {
     EXPECT_EQ(after.session.rows, before.session.rows);
-    EXPECT_EQ(after.session.title, before.session.title);
-    EXPECT_EQ(after.session.frameCaption, before.session.frameCaption);
-    EXPECT_EQ(after.session.frameEnabled, before.session.frameEnabled);
-    EXPECT_EQ(after.session.saveEnabled, before.session.saveEnabled);
+    EXPECT_EQ(after.session.fileTitle, before.session.fileTitle);
+    EXPECT_EQ(after.session.framedCar, before.session.framedCar);
+    EXPECT_EQ(after.session.framedCarName, before.session.framedCarName);
+    EXPECT_EQ(after.session.TuningFrameEnabled(), before.session.TuningFrameEnabled());
+    EXPECT_EQ(after.session.SaveEnabled(), before.session.SaveEnabled());
     EXPECT_EQ(after.session.tuning, before.session.tuning);
     EXPECT_EQ(after.messages, before.messages);
 }
@@ -88,7 +91,7 @@ TEST_F(CarSelectionTest, PlaceholderRowAfterARefusedFileChangesNothing) {
     editor.Open(folder / "fehlt", "fehlt");  // refused: no save game is loaded any more
     ASSERT_EQ(editor.messages.shown, std::vector<Message>{test::expected::kSaveGameMissing});
     const Window before = Look(editor);
-    ASSERT_EQ(editor.session().rows, std::vector<CarRow>{CarRow::Placeholder()});
+    ASSERT_TRUE(editor.session().listsNoSaveGame);
     editor.ClickRow(0);
     ExpectUnchanged(before, Look(editor));
     // Like any list, it highlights the row clicked.

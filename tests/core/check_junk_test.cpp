@@ -104,7 +104,7 @@ TEST_F(CheckJunkTestWithoutLevel, NitroBoxWithoutSelectedLevelIsKept) {
     editor.ClickRow(1);
     editor.ChooseCareerCars();
     editor.messages.shown.clear();
-    ASSERT_FALSE(editor.session().tuning[Nitro].levels.empty());
+    ASSERT_TRUE(editor.session().tuning[Nitro].levels.has_value());
     ASSERT_EQ(editor.session().tuning[Nitro].level, std::nullopt);
     editor.SetBox(Nitro, true);
     EXPECT_EQ(editor.messages.shown, std::vector<Message>{});

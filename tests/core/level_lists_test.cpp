@@ -15,46 +15,52 @@
 #include "format/categories.h"
 #include "rules/car_rules.h"
 #include "rules/level_table.h"
+#include "support/expected_messages.h"
 #include "support/listed_cars.h"
 #include "support/printers.h"
 
 namespace kolbenhub {
 namespace {
 
-using enum LevelListKind;
+// The lists by the lowest level they offer above "Serie".
+constexpr LevelList kNone = LevelList::StockOnly;
+constexpr LevelList kUltimate = LevelList::StockAndUltimate;
+constexpr LevelList kSuperPro = LevelList::FromSuperPro;
+constexpr LevelList kPro = LevelList::FromPro;
+constexpr LevelList kRace = LevelList::FromRace;
 using test::SelectedLevels;
 using test::Selection;
 using Entries = std::vector<std::string>;
 using AllLists = std::array<Entries, kCategoryCount>;  // engine first
 
 struct NamesCase {
-    LevelListKind kind;
+    LevelList list;
     std::vector<std::string_view> names;
 };
 
 class LevelNamesTest : public ::testing::TestWithParam<NamesCase> {};
 
 TEST_P(LevelNamesTest, NamesTheLevelsOfEachListFromSerieOn) {
-    const std::span<const std::string_view> names = captions::LevelNames(GetParam().kind);
+    const std::span<const std::string_view> names = captions::LevelNames(GetParam().list);
     EXPECT_EQ(std::vector<std::string_view>(names.begin(), names.end()), GetParam().names);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, LevelNamesTest,
-    ::testing::Values(NamesCase{L1, {"Serie"}}, NamesCase{L2, {"Serie", "Ultimate"}},
-                      NamesCase{L3, {"Serie", "Super Pro", "Ultimate"}},
-                      NamesCase{L4, {"Serie", "Pro", "Super Pro", "Ultimate"}},
-                      NamesCase{L5, {"Serie", "Race", "Pro", "Super Pro", "Ultimate"}}),
-    [](const auto& info) { return std::to_string(static_cast<int>(info.param.kind)) + "Levels"; });
+    ::testing::Values(NamesCase{kNone, {"Serie"}}, NamesCase{kUltimate, {"Serie", "Ultimate"}},
+                      NamesCase{kSuperPro, {"Serie", "Super Pro", "Ultimate"}},
+                      NamesCase{kPro, {"Serie", "Pro", "Super Pro", "Ultimate"}},
+                      NamesCase{kRace, {"Serie", "Race", "Pro", "Super Pro", "Ultimate"}}),
+    [](const auto& info) { return std::to_string(LevelCount(info.param.list)) + "Levels"; });
 
 // Each level group's lists, engine first, written out here on their own.
 constexpr std::array<GroupLists, 6> kGroups = {{
-    {L4, L4, L3, L4, L3, L4, L3},
-    {L5, L5, L4, L4, L4, L5, L4},
-    {L3, L3, L2, L4, L3, L3, L2},
-    {L2, L2, L2, L4, L2, L2, L2},
-    {L1, L1, L1, L4, L1, L1, L1},
-    {L1, L1, L1, L1, L1, L1, L1},
+    {kPro, kPro, kSuperPro, kPro, kSuperPro, kPro, kSuperPro},
+    {kRace, kRace, kPro, kPro, kPro, kRace, kPro},
+    {kSuperPro, kSuperPro, kUltimate, kPro, kSuperPro, kSuperPro, kUltimate},
+    {kUltimate, kUltimate, kUltimate, kPro, kUltimate, kUltimate, kUltimate},
+    {kNone, kNone, kNone, kPro, kNone, kNone, kNone},
+    {kNone, kNone, kNone, kNone, kNone, kNone, kNone},
 }};
 
 TEST(LevelGroupLists, GivesEachGroupsLists) {
@@ -69,7 +75,7 @@ constexpr std::size_t kRowOfCar2 = 1;  // the car with the longest lists
 AllLists ListsShown(const test::EditorDriver& editor) {
     AllLists lists;
     for (int category = 0; category < kCategoryCount; ++category) {
-        lists[category] = editor.session().tuning[category].levels;
+        lists[category] = editor.LevelEntries(static_cast<Category>(category));
     }
     return lists;
 }
@@ -85,7 +91,7 @@ AllLists ListsOfGroup(int group) {
     }};
     AllLists lists;
     for (int category = 0; category < kCategoryCount; ++category) {
-        lists[category] = names[static_cast<std::size_t>(kGroups[group - 1][category]) - 1];
+        lists[category] = names[LevelCount(kGroups[group - 1][category]) - 1];
     }
     return lists;
 }
@@ -124,21 +130,18 @@ TEST_F(EveryCarTest, CarOutsideEveryGroupAfterAnotherCarGetsSevenEmptyLists) {
     EXPECT_EQ(SelectedLevels(editor), Selection{});
 }
 
-// A Motor level beyond every list is reported before any level of the car is selected: what
-// the lists show then is what the click filled in.
-TEST_F(EveryCarTest, NoEntryIsSelectedBeforeTheStoredLevelsAreShown) {
+// A Motor level beyond every list is reported once for each car, and the car's highest Motor
+// level takes its place.
+TEST_F(EveryCarTest, MotorLevelBeyondEveryListIsResetToTheCarsHighest) {
     ASSERT_NO_FATAL_FAILURE(ShowEveryCar({255, 0, 0, 0, 0, 0, 0}));
-    std::vector<Selection> selectedWhileOpen;
-    editor.messages.whileOpen = [&](const Message&) {
-        selectedWhileOpen.push_back(SelectedLevels(editor));
-    };
     for (int carIndex = 1; carIndex <= kGameCars; ++carIndex) {
         SCOPED_TRACE("CarIndex " + std::to_string(carIndex));
         editor.ClickRow(kRowOfCar2);
-        selectedWhileOpen.clear();
+        editor.messages.shown.clear();
         editor.ClickRow(static_cast<std::size_t>(carIndex - 1));
-        ASSERT_FALSE(selectedWhileOpen.empty());
-        EXPECT_EQ(selectedWhileOpen.front(), Selection{});
+        EXPECT_EQ(editor.messages.shown, std::vector<Message>{test::expected::kInvalidLevel});
+        const LevelList motor = kGroups[RulesOfCar(carIndex).value().levelGroup - 1][Engine];
+        EXPECT_EQ(SelectedLevels(editor)[Engine], LevelCount(motor) - 1);
     }
 }
 
@@ -146,10 +149,9 @@ TEST_F(LevelListsTest, SameStoredLevelNamesDifferentLevelsForDifferentCars) {
     ASSERT_NO_FATAL_FAILURE(
         Show({{1, 1, {0, 0, 1, 0, 0, 0, 0}, 0}, {2, 2, {0, 0, 1, 0, 0, 0, 0}, 0}}));
     editor.ClickRow(0);
-    const CategoryTuning& suspension = editor.session().tuning[Suspension];
-    EXPECT_EQ(suspension.levels.at(suspension.level.value()), "Super Pro");
+    EXPECT_EQ(editor.SelectedEntry(Suspension), "Super Pro");
     editor.ClickRow(1);
-    EXPECT_EQ(suspension.levels.at(suspension.level.value()), "Pro");
+    EXPECT_EQ(editor.SelectedEntry(Suspension), "Pro");
 }
 
 }  // namespace

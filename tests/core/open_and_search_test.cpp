@@ -38,10 +38,6 @@ SaveBuilder TwoCars() {
         .Record(2000, kBetaKey, layout::kFilterMyCars, 2);
 }
 
-std::vector<CarRow> Placeholder() {
-    return {CarRow::Placeholder()};
-}
-
 class OpenTest : public ::testing::Test {
 protected:
     fs::path Write(const std::string& name, const SaveBuilder& save) {
@@ -55,7 +51,7 @@ protected:
         editor.Open(Write("Erster", TwoCars()), "Erster");
         ASSERT_EQ(editor.session().rows.size(), 1u);
         editor.ClickRow(0);
-        ASSERT_TRUE(editor.session().saveEnabled);
+        ASSERT_TRUE(editor.session().SaveEnabled());
     }
 
     const test::TempFolder folder;
@@ -65,14 +61,15 @@ protected:
 TEST_F(OpenTest, ListsTheCarsAndShowsTheFileInTheTitle) {
     const fs::path path = Write("Spiel01", TwoCars());
     editor.Open(path, "Spiel01");
-    EXPECT_EQ(editor.session().title, "NFSMW Kolbenhub " + std::string(kVersion) + " [Spiel01]");
+    EXPECT_EQ(captions::Title(editor.session().fileTitle),
+              "NFSMW Kolbenhub " + std::string(kVersion) + " [Spiel01]");
     ASSERT_EQ(editor.session().rows.size(), 1u);
     EXPECT_EQ(editor.Texts(0),
               (std::array<std::string, kColumnCount>{"Alpha", "001", "01000", "1", "1", "2", "1",
                                                      "1", "2", "3", "1", "27894", "1", "5"}));
     EXPECT_FALSE(editor.session().selectedRow.has_value());
-    EXPECT_TRUE(editor.session().frameEnabled);
-    EXPECT_FALSE(editor.session().saveEnabled);
+    EXPECT_TRUE(editor.session().TuningFrameEnabled());
+    EXPECT_FALSE(editor.session().SaveEnabled());
     EXPECT_TRUE(editor.messages.shown.empty());
     EXPECT_EQ(editor.session().loaded, TwoCars().Bytes());
     EXPECT_EQ(editor.session().path, path);
@@ -84,7 +81,8 @@ TEST_F(OpenTest, AFileFromOutsideOpensAsIfChosenInTheDialog) {
     const fs::path path = Write("Spiel01", TwoCars());
     editor.OpenFromOutside(path, "Spiel01");
     EXPECT_EQ(editor.dialog.shown, 0);
-    EXPECT_EQ(editor.session().title, "NFSMW Kolbenhub " + std::string(kVersion) + " [Spiel01]");
+    EXPECT_EQ(captions::Title(editor.session().fileTitle),
+              "NFSMW Kolbenhub " + std::string(kVersion) + " [Spiel01]");
     ASSERT_EQ(editor.session().rows.size(), 1u);
     EXPECT_EQ(editor.Cell(0, Column::Name), "Alpha");
     EXPECT_EQ(editor.session().loaded, TwoCars().Bytes());
@@ -99,9 +97,9 @@ TEST_F(OpenTest, AnyFileOfTheRightSizeOpens) {
         save.Byte(position, 0xFF);
     }
     editor.Open(Write("Fremd", save), "Fremd");
-    EXPECT_EQ(editor.session().title, captions::Title("Fremd"));
+    EXPECT_EQ(editor.session().fileTitle, "Fremd");
     EXPECT_TRUE(editor.session().rows.empty());
-    EXPECT_FALSE(editor.session().frameEnabled);
+    EXPECT_FALSE(editor.session().TuningFrameEnabled());
     EXPECT_TRUE(editor.messages.shown.empty());
     EXPECT_EQ(editor.session().loaded, save.Bytes());
 }
@@ -132,10 +130,10 @@ TEST_P(FailedOpenTest, LeavesNoSaveGameLoaded) {
     const std::vector<Message> expected =
         c.message ? std::vector<Message>{*c.message} : std::vector<Message>{};
     EXPECT_EQ(editor.messages.shown, expected);
-    EXPECT_EQ(editor.session().title,
-              captions::Title(c.titleKeepsTheFile ? "Kaputt" : captions::kNoSaveGameLoaded));
-    EXPECT_EQ(editor.session().rows, Placeholder());
-    EXPECT_FALSE(editor.session().saveEnabled);
+    EXPECT_EQ(editor.session().fileTitle,
+              c.titleKeepsTheFile ? std::optional<std::string>("Kaputt") : std::nullopt);
+    EXPECT_TRUE(editor.session().listsNoSaveGame);
+    EXPECT_FALSE(editor.session().SaveEnabled());
     EXPECT_TRUE(editor.session().loaded.empty());
     EXPECT_EQ(editor.session().path, path);
     // The dialog keeps starting where the last save game that opened lies.
@@ -186,9 +184,9 @@ TEST_F(OpenTest, UnreadableFileLeavesNoSaveGameLoadedWithoutMessage) {
     }
     editor.Open(path, "Gesperrt");
     EXPECT_TRUE(editor.messages.shown.empty());
-    EXPECT_EQ(editor.session().title, captions::Title(captions::kNoSaveGameLoaded));
-    EXPECT_EQ(editor.session().rows, Placeholder());
-    EXPECT_FALSE(editor.session().saveEnabled);
+    EXPECT_EQ(editor.session().fileTitle, std::nullopt);
+    EXPECT_TRUE(editor.session().listsNoSaveGame);
+    EXPECT_FALSE(editor.session().SaveEnabled());
     EXPECT_TRUE(editor.session().loaded.empty());
 }
 
@@ -201,9 +199,9 @@ TEST_F(OpenTest, CancellingTheDialogChangesNothing) {
     EXPECT_EQ(editor.session().loaded, before.loaded);
     EXPECT_EQ(editor.session().selectedRow, before.selectedRow);
     EXPECT_EQ(editor.session().rows, before.rows);
-    EXPECT_EQ(editor.session().title, before.title);
+    EXPECT_EQ(editor.session().fileTitle, before.fileTitle);
     EXPECT_EQ(editor.session().tuning, before.tuning);
-    EXPECT_TRUE(editor.session().saveEnabled);
+    EXPECT_TRUE(editor.session().SaveEnabled());
     EXPECT_TRUE(editor.messages.shown.empty());
     EXPECT_EQ(editor.dialog.remembered.size(), 1u);
 }
@@ -211,9 +209,9 @@ TEST_F(OpenTest, CancellingTheDialogChangesNothing) {
 TEST_F(OpenTest, SecondSaveGameLeavesTheSaveButtonDisabled) {
     OpenAndClick();
     editor.Open(Write("Zweiter", TwoCars()), "Zweiter");
-    EXPECT_EQ(editor.session().title, captions::Title("Zweiter"));
+    EXPECT_EQ(editor.session().fileTitle, "Zweiter");
     EXPECT_EQ(editor.session().rows.size(), 1u);
-    EXPECT_FALSE(editor.session().saveEnabled);
+    EXPECT_FALSE(editor.session().SaveEnabled());
     EXPECT_FALSE(editor.session().selectedRow.has_value());
 }
 
@@ -224,14 +222,14 @@ TEST_F(OpenTest, FilterOptionsRepeatTheSearchOverTheSameSaveGame) {
     EXPECT_EQ(editor.Cell(0, Column::Name), "Beta");
     EXPECT_EQ(editor.Cell(0, Column::Position), "02000");
     EXPECT_EQ(editor.Cell(0, Column::Slot), "001");
-    EXPECT_FALSE(editor.session().saveEnabled);
-    EXPECT_TRUE(editor.session().frameEnabled);
+    EXPECT_FALSE(editor.session().SaveEnabled());
+    EXPECT_TRUE(editor.session().TuningFrameEnabled());
     EXPECT_FALSE(editor.session().selectedRow.has_value());
     editor.ChooseCareerCars();
     ASSERT_EQ(editor.session().rows.size(), 1u);
     EXPECT_EQ(editor.Cell(0, Column::Name), "Alpha");
     EXPECT_EQ(editor.session().loaded, TwoCars().Bytes());
-    EXPECT_EQ(editor.session().title, captions::Title("Erster"));
+    EXPECT_EQ(editor.session().fileTitle, "Erster");
     EXPECT_EQ(editor.dialog.shown, 1);
     EXPECT_TRUE(editor.messages.shown.empty());
 }
@@ -240,10 +238,10 @@ TEST_F(OpenTest, FilterWithoutRecordsDisablesTheTuningFrame) {
     editor.Open(
         Write("NurKarriere", SaveBuilder().Record(1000, kAlphaKey, layout::kFilterCareerCars, 1)),
         "NurKarriere");
-    ASSERT_TRUE(editor.session().frameEnabled);
+    ASSERT_TRUE(editor.session().TuningFrameEnabled());
     editor.ChooseMyCars();
     EXPECT_TRUE(editor.session().rows.empty());
-    EXPECT_FALSE(editor.session().frameEnabled);
+    EXPECT_FALSE(editor.session().TuningFrameEnabled());
 }
 
 // The empty list's hint: whether the loaded save game holds cars under the other option.
@@ -296,12 +294,12 @@ TEST_F(OpenTest, NoSaveGameGivesTheEmptyListNoHint) {
 }
 
 TEST_F(OpenTest, FilterOptionWithoutSaveGameEmptiesTheList) {
-    ASSERT_EQ(editor.session().rows, Placeholder());
+    ASSERT_TRUE(editor.session().listsNoSaveGame);
     editor.ChooseMyCars();
     EXPECT_TRUE(editor.session().rows.empty());
-    EXPECT_FALSE(editor.session().frameEnabled);
+    EXPECT_FALSE(editor.session().TuningFrameEnabled());
     EXPECT_TRUE(editor.messages.shown.empty());
-    EXPECT_EQ(editor.session().title, captions::Title(captions::kNoSaveGameLoaded));
+    EXPECT_EQ(editor.session().fileTitle, std::nullopt);
 }
 
 TEST_F(OpenTest, FilterOptionAfterARefusedFileListsNoCars) {
@@ -309,7 +307,7 @@ TEST_F(OpenTest, FilterOptionAfterARefusedFileListsNoCars) {
     editor.Open(folder / "Fehlt", "Fehlt");
     editor.ChooseCareerCars();
     EXPECT_TRUE(editor.session().rows.empty());
-    EXPECT_FALSE(editor.session().frameEnabled);
+    EXPECT_FALSE(editor.session().TuningFrameEnabled());
 }
 
 TEST_F(OpenTest, SearchFailureByFilterOptionLeavesNoSaveGameLoaded) {
@@ -318,9 +316,9 @@ TEST_F(OpenTest, SearchFailureByFilterOptionLeavesNoSaveGameLoaded) {
     ASSERT_EQ(editor.session().rows.size(), 1u);
     editor.ChooseMyCars();
     EXPECT_TRUE(editor.messages.shown.empty());
-    EXPECT_EQ(editor.session().title, captions::Title(captions::kNoSaveGameLoaded));
-    EXPECT_EQ(editor.session().rows, Placeholder());
-    EXPECT_FALSE(editor.session().saveEnabled);
+    EXPECT_EQ(editor.session().fileTitle, std::nullopt);
+    EXPECT_TRUE(editor.session().listsNoSaveGame);
+    EXPECT_FALSE(editor.session().SaveEnabled());
     EXPECT_TRUE(editor.session().loaded.empty());
     EXPECT_EQ(editor.session().path, path);
 }

@@ -52,12 +52,12 @@ TEST(OpenFromFile, ListsWhatTheSearchInMemoryLists) {
             }
             EXPECT_EQ(listed, std::vector<std::optional<CarRecord>>(found->begin(), found->end()));
             EXPECT_EQ(session.loaded, c.save);
-            EXPECT_EQ(session.title, captions::Title(name));
+            EXPECT_EQ(session.fileTitle, name);
         } else {
             // Records that do not fit in the save game: nothing stays loaded.
-            EXPECT_EQ(session.rows, std::vector<CarRow>{CarRow::Placeholder()});
+            EXPECT_TRUE(session.listsNoSaveGame);
             EXPECT_TRUE(session.loaded.empty());
-            EXPECT_EQ(session.title, captions::Title(captions::kNoSaveGameLoaded));
+            EXPECT_EQ(session.fileTitle, std::nullopt);
         }
         failed += found ? 0 : 1;
         withRows += found && !found->empty() ? 1 : 0;

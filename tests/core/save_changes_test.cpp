@@ -98,10 +98,11 @@ TEST_F(SaveChangesTest, ReloadsAndSelectsTheSavedRowAgain) {
     EXPECT_EQ(editor.session().selectedRow, std::optional<std::size_t>{1});
     EXPECT_EQ(editor.Cell(1, LevelColumn(Engine)), "4");
     EXPECT_EQ(editor.session().loaded, ReadFile(path));
-    EXPECT_FALSE(editor.session().saveEnabled);
+    EXPECT_FALSE(editor.session().SaveEnabled());
     EXPECT_EQ(editor.session().tuning[Engine].level, std::optional<std::size_t>{4});
-    EXPECT_EQ(editor.session().frameCaption, "Wagen 3");
-    EXPECT_EQ(editor.session().title, captions::Title("Spiel01"));
+    EXPECT_EQ(editor.session().framedCar, FramedCar::Named);
+    EXPECT_EQ(editor.session().framedCarName, "Wagen 3");
+    EXPECT_EQ(editor.session().fileTitle, "Spiel01");
 }
 
 TEST_F(SaveChangesTest, TwoSavesMakeTwoBackups) {

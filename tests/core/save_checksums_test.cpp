@@ -226,7 +226,7 @@ TEST_P(ChecksumWriteFaultTest, IsAFailedWriteThatNamesTheCompleteBackup) {
     EXPECT_EQ(editor.messages.shown, std::vector<Message>{test::expected::WriteFailed(Backup(1))});
     EXPECT_EQ(ReadFile(Backup(1)), original);
     ExpectOnlyTheEightBytesAndChecksumsChanged();
-    EXPECT_FALSE(editor.session().saveEnabled);
+    EXPECT_FALSE(editor.session().SaveEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, ChecksumWriteFaultTest,

@@ -40,7 +40,7 @@ TEST_F(SaveFaultTest, SaveGameRemovedMeanwhile) {
     EXPECT_EQ(editor.messages.shown, std::vector<Message>{test::expected::kSaveTargetMissing});
     EXPECT_FALSE(fs::exists(path));
     EXPECT_EQ(FilesInFolder(), 0u);
-    EXPECT_FALSE(editor.session().saveEnabled);
+    EXPECT_FALSE(editor.session().SaveEnabled());
 }
 
 TEST_F(SaveFaultTest, SaveGameReplacedByAFileOfAnotherLength) {
@@ -71,7 +71,7 @@ TEST_F(SaveFaultTest, SaveGameThatRefusesWritingKeepsItsBackup) {
     EXPECT_EQ(editor.messages.shown, std::vector<Message>{test::expected::WriteFailed(Backup(1))});
     EXPECT_EQ(ReadFile(path), original);
     EXPECT_EQ(ReadFile(Backup(1)), original);
-    EXPECT_FALSE(editor.session().saveEnabled);
+    EXPECT_FALSE(editor.session().SaveEnabled());
 }
 
 struct ChangedCase {
@@ -101,8 +101,8 @@ TEST_P(ChangedSinceLoadingTest, WritesNothingAndLoadsTheSaveGameAgain) {
     EXPECT_EQ(editor.Cell(0, Column::DataSet), GetParam().dataSet);
     EXPECT_EQ(editor.Cell(0, LevelColumn(Engine)), GetParam().motor);
     EXPECT_FALSE(editor.session().selectedRow.has_value());
-    EXPECT_FALSE(editor.session().saveEnabled);
-    EXPECT_EQ(editor.session().title, captions::Title("Spiel01"));
+    EXPECT_FALSE(editor.session().SaveEnabled());
+    EXPECT_EQ(editor.session().fileTitle, "Spiel01");
 }
 
 constexpr std::size_t kDataSetOfFirstCar = 1000 + layout::kDataSetDistance - 1;  // file offset
@@ -135,28 +135,28 @@ TEST_F(SaveFaultTest, TheNextClickSavesWhatTheReloadedListShows) {
     EXPECT_EQ(test::DifferingOffsets(ReadFile(path), expected), std::vector<std::size_t>{});
 }
 
-// Another program changes the save game while the success message is open; the reload
-// afterwards must not pretend that a save game is loaded.
-TEST_F(SaveFaultTest, SaveGameRemovedWhileTheSuccessMessageIsOpen) {
-    editor.messages.whileOpen = [&](const Message&) { fs::remove(path); };
+// Another program changes the save game right after it was written; the reload must not
+// pretend that a save game is loaded.
+TEST_F(SaveFaultTest, SaveGameRemovedBeforeTheReload) {
+    disk.afterSaveGameClosed = [&] { fs::remove(path); };
     editor.Save();
     EXPECT_EQ(editor.messages.shown, (std::vector<Message>{test::expected::Saved(Backup(1)),
                                                            test::expected::kSaveGameMissing}));
-    EXPECT_EQ(editor.session().rows, std::vector<CarRow>{CarRow::Placeholder()});
+    EXPECT_TRUE(editor.session().listsNoSaveGame);
     EXPECT_TRUE(editor.session().loaded.empty());
-    EXPECT_FALSE(editor.session().saveEnabled);
+    EXPECT_FALSE(editor.session().SaveEnabled());
 }
 
 // The saved car's row is gone; the placeholder row must not be marked in its place.
 TEST_F(SaveFaultTest, RefusedReloadMarksNoRow) {
-    editor.messages.whileOpen = [&](const Message&) { fs::remove(path); };
+    disk.afterSaveGameClosed = [&] { fs::remove(path); };
     editor.Save();
-    ASSERT_EQ(editor.session().rows, std::vector<CarRow>{CarRow::Placeholder()});
+    ASSERT_TRUE(editor.session().listsNoSaveGame);
     EXPECT_FALSE(editor.session().selectedRow.has_value());
 }
 
 TEST_F(SaveFaultTest, SearchFailureOnTheReloadLeavesNoSaveGameLoaded) {
-    editor.messages.whileOpen = [&](const Message&) {
+    disk.afterSaveGameClosed = [&] {
         SaveBytes changed = ReadFile(path);
         const test::SaveBuilder nearTheEnd =
             test::SaveBuilder().Pattern(63582, test::NumberedKey(2), layout::kFilterCareerCars);
@@ -165,10 +165,10 @@ TEST_F(SaveFaultTest, SearchFailureOnTheReloadLeavesNoSaveGameLoaded) {
     };
     editor.Save();
     EXPECT_EQ(editor.messages.shown, std::vector<Message>{test::expected::Saved(Backup(1))});
-    EXPECT_EQ(editor.session().title, captions::Title(captions::kNoSaveGameLoaded));
-    EXPECT_EQ(editor.session().rows, std::vector<CarRow>{CarRow::Placeholder()});
+    EXPECT_EQ(editor.session().fileTitle, std::nullopt);
+    EXPECT_TRUE(editor.session().listsNoSaveGame);
     EXPECT_TRUE(editor.session().loaded.empty());
-    EXPECT_FALSE(editor.session().saveEnabled);
+    EXPECT_FALSE(editor.session().SaveEnabled());
 }
 
 }  // namespace

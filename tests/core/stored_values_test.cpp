@@ -37,7 +37,7 @@ TEST_P(StoredLevelTest, SelectsTheStoredLevelOrResetsItToTheHighest) {
     editor.ClickRow(0);
     EXPECT_EQ(editor.messages.shown, std::vector<Message>(c.resets, test::expected::kInvalidLevel));
     EXPECT_EQ(SelectedLevels(editor), c.shown);
-    EXPECT_TRUE(editor.session().saveEnabled);
+    EXPECT_TRUE(editor.session().SaveEnabled());
 }
 
 // Car 2 is of the group with "Race", car 36 offers only "Serie", car 1 four Motor and three
@@ -54,18 +54,6 @@ INSTANTIATE_TEST_SUITE_P(
         LevelCase{"EveryCategoryOneTooHigh", 50, {1, 1, 1, 4, 1, 1, 1}, {0, 0, 0, 3, 0, 0, 0}, 7}),
     [](const auto& info) { return info.param.name; });
 
-TEST_F(StoredValuesTest, ResetsAreReportedInCategoryOrder) {
-    ASSERT_NO_FATAL_FAILURE(Show({{1, 1, {9, 0, 0, 0, 0, 0, 7}, 0}}));
-    std::vector<Selection> selectedWhileOpen;
-    editor.messages.whileOpen = [&](const Message&) {
-        selectedWhileOpen.push_back(SelectedLevels(editor));
-    };
-    editor.ClickRow(0);
-    const std::optional<std::size_t> none;
-    EXPECT_EQ(selectedWhileOpen, (std::vector<Selection>{{none, none, none, none, none, none, none},
-                                                         {3, 0, 0, 0, 0, 0, none}}));
-}
-
 TEST_F(StoredValuesTest, CarOutsideEveryGroupKeepsEmptyListsWithoutMessage) {
     ASSERT_NO_FATAL_FAILURE(Show({{51, 1, {9, 9, 9, 9, 9, 9, 9}, 127}}));
     editor.ClickRow(0);
@@ -73,13 +61,14 @@ TEST_F(StoredValuesTest, CarOutsideEveryGroupKeepsEmptyListsWithoutMessage) {
     EXPECT_EQ(SelectedLevels(editor), Selection{});
     for (int category = 0; category < kCategoryCount; ++category) {
         const CategoryTuning& tuning = editor.session().tuning[category];
-        EXPECT_TRUE(tuning.levels.empty());
+        EXPECT_FALSE(tuning.levels.has_value());
         EXPECT_TRUE(tuning.junkman);
         EXPECT_FALSE(tuning.junkmanLocked);
     }
-    EXPECT_TRUE(editor.session().frameEnabled);
-    EXPECT_EQ(editor.session().frameCaption, "Wagen 51");
-    EXPECT_TRUE(editor.session().saveEnabled);
+    EXPECT_TRUE(editor.session().TuningFrameEnabled());
+    EXPECT_EQ(editor.session().framedCar, FramedCar::Named);
+    EXPECT_EQ(editor.session().framedCarName, "Wagen 51");
+    EXPECT_TRUE(editor.session().SaveEnabled());
 }
 
 struct JunkClickCase {

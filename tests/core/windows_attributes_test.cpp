@@ -48,7 +48,7 @@ TEST_P(AttributedSaveGameTest, Opens) {
     test::WriteFile(path, original);
     ASSERT_NO_FATAL_FAILURE(Mark(path, GetParam().attributes));
     editor.Open(path, "Spiel01");
-    EXPECT_EQ(editor.session().title, captions::Title("Spiel01"));
+    EXPECT_EQ(editor.session().fileTitle, "Spiel01");
     EXPECT_EQ(editor.session().rows.size(), 2u);
     EXPECT_TRUE(editor.messages.shown.empty());
     EXPECT_EQ(editor.session().loaded, original);

@@ -12,7 +12,7 @@
 #include "editor/car_list_loading.h"
 #include "format/car_list_file.h"
 #include "support/expected_messages.h"
-#include "support/fake_view.h"
+#include "support/fake_dialogs.h"
 #include "support/file_bytes.h"
 #include "support/printers.h"
 #include "support/save_game_on_disk.h"
@@ -136,13 +136,10 @@ TEST_P(FolderNameTest, SaveGameOpensAndSaves) {
 
 TEST_P(FolderNameTest, CarListIsRead) {
     test::WriteFile(Named() / "Cardata.bin", "01 = Alpha\r\n");
-    test::MessageLog messages;
-    test::ScriptedOpenDialog dialog;
-    test::FakeView view(messages, dialog);
-    const std::optional<CarTable> table = LoadCarList(Named(), view);
-    ASSERT_TRUE(table.has_value());
+    const std::variant<CarTable, Message> loaded = LoadCarList(Named());
+    const auto* table = std::get_if<CarTable>(&loaded);
+    ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->size(), 1u);
-    EXPECT_TRUE(messages.shown.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, FolderNameTest,

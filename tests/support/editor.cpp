@@ -1,22 +1,38 @@
 #include "support/editor.h"
 
+#include "editor/list_cells.h"
+
 namespace kolbenhub::test {
 
 EditorDriver::EditorDriver(CarTable cars, const Disk& disk)
-    : editor_(std::move(cars), view_, disk) {}
+    : editor_(std::move(cars), dialog, disk) {}
+
+void EditorDriver::Show(Messages told) {
+    messages.shown.insert(messages.shown.end(), told.begin(), told.end());
+}
 
 void EditorDriver::Open(const std::filesystem::path& path, const std::string& fileTitle) {
     dialog.answers.push_back(ChosenFile{path, fileTitle});
-    editor_.OpenSaveGame();
+    Show(editor_.OpenSaveGame());
 }
 
 void EditorDriver::CancelOpen() {
     dialog.answers.push_back(std::nullopt);
-    editor_.OpenSaveGame();
+    Show(editor_.OpenSaveGame());
+}
+
+std::vector<std::string> EditorDriver::LevelEntries(Category category) const {
+    const std::optional<LevelList> list = session().tuning[category].levels;
+    return list ? captions::LevelEntries(*list) : std::vector<std::string>{};
+}
+
+std::string EditorDriver::SelectedEntry(Category category) const {
+    const std::optional<std::size_t> level = session().tuning[category].level;
+    return level ? LevelEntries(category).at(*level) : std::string();
 }
 
 std::string EditorDriver::Cell(std::size_t row, Column column) const {
-    return CellText(session().rows.at(row), row + 1, column);
+    return ListedCellText(session(), row, column);
 }
 
 std::array<std::string, kColumnCount> EditorDriver::Texts(std::size_t row) const {

@@ -8,11 +8,12 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "editor/editor.h"
 #include "format/car_table.h"
 #include "format/categories.h"
-#include "support/fake_view.h"
+#include "support/fake_dialogs.h"
 
 namespace kolbenhub::test {
 
@@ -27,18 +28,24 @@ public:
     void CancelOpen();
     // The file is named on the command line or dropped onto the window.
     void OpenFromOutside(const std::filesystem::path& path, const std::string& fileTitle) {
-        editor_.OpenFile(ChosenFile{path, fileTitle});
+        Show(editor_.OpenFile(ChosenFile{path, fileTitle}));
     }
     // The player switches to one of the two filter options.
-    void ChooseMyCars() { editor_.ShowCars(CarFilter::MyCars); }
-    void ChooseCareerCars() { editor_.ShowCars(CarFilter::CareerCars); }
+    void ChooseMyCars() { Show(editor_.ShowCars(CarFilter::MyCars)); }
+    void ChooseCareerCars() { Show(editor_.ShowCars(CarFilter::CareerCars)); }
     // `row` counts from 0, like the list view.
-    void ClickRow(std::size_t row) { editor_.SelectCar(row); }
-    void ChooseLevel(Category category, std::size_t level) { editor_.ChooseLevel(category, level); }
-    void SetBox(Category category, bool ticked) { editor_.SetJunkmanPart(category, ticked); }
-    void Save() { editor_.SaveChanges(); }
+    void ClickRow(std::size_t row) { Show(editor_.SelectCar(row)); }
+    void ChooseLevel(Category category, std::size_t level) {
+        Show(editor_.ChooseLevel(category, level));
+    }
+    void SetBox(Category category, bool ticked) { Show(editor_.SetJunkmanPart(category, ticked)); }
+    void Save() { Show(editor_.SaveChanges()); }
 
     const EditingSession& session() const { return editor_.Session(); }
+    // The entries of a category's level list as the window names them; none for no list.
+    std::vector<std::string> LevelEntries(Category category) const;
+    // The level list's entry being edited; empty when none is.
+    std::string SelectedEntry(Category category) const;
     // What the list shows in a cell of a row, counted from 0.
     std::string Cell(std::size_t row, Column column) const;
     std::array<std::string, kColumnCount> Texts(std::size_t row) const;
@@ -47,7 +54,9 @@ public:
     ScriptedOpenDialog dialog;
 
 private:
-    FakeView view_{messages, dialog};
+    // The message boxes the window shows after the act, one after the other.
+    void Show(Messages told);
+
     Editor editor_;
 };
 

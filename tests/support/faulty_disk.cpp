@@ -30,6 +30,7 @@ File FaultyDisk::Named(File file, const std::filesystem::path& path) const {
 }
 
 File FaultyDisk::OpenForUpdate(const std::filesystem::path& path) const {
+    updated_ = path;
     return LogAndFail("open", path) ? nullptr : Named(Disk::OpenForUpdate(path), path);
 }
 
@@ -50,8 +51,13 @@ bool FaultyDisk::SyncToDisk(std::FILE* file) const {
 
 bool FaultyDisk::Close(File file) const {
     // A failing close still lets the file go, as the system's does.
-    const bool fails = LogAndFail("close", PathOf(file.get()));
-    return Disk::Close(std::move(file)) && !fails;
+    const std::filesystem::path path = PathOf(file.get());
+    const bool fails = LogAndFail("close", path);
+    const bool closed = Disk::Close(std::move(file)) && !fails;
+    if (afterSaveGameClosed && path == updated_) {
+        afterSaveGameClosed();
+    }
+    return closed;
 }
 
 bool FaultyDisk::SyncFolder(const std::filesystem::path& folder) const {

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -37,6 +38,10 @@ public:
     // all the same.
     std::optional<DiskCall> failingCall;
 
+    // Runs once the save game's file is closed after writing: another program at work on it
+    // before the editor reads it again.
+    std::function<void()> afterSaveGameClosed;
+
     // Every call in the order it was made, failed ones included.
     const std::vector<DiskCall>& Calls() const { return calls_; }
 
@@ -62,6 +67,7 @@ private:
     // The name each open file was opened or created by; a closed file's entry is replaced
     // when the library hands out the same pointer again.
     mutable std::map<std::FILE*, std::filesystem::path> names_;
+    mutable std::filesystem::path updated_;  // the file opened for update last: the save game
 };
 
 }  // namespace kolbenhub::test

@@ -43,10 +43,8 @@ void PrintTo(const CarRecord& record, std::ostream* out) {
 void PrintTo(const CarRow& row, std::ostream* out) {
     *out << "{";
     PrintText(row.name, out);
-    if (row.record) {
-        *out << ", ";
-        PrintTo(*row.record, out);
-    }
+    *out << ", ";
+    PrintTo(row.record, out);
     *out << "}";
 }
 

@@ -31,7 +31,7 @@ void SaveGameOnDisk::OpenAndClick(const SaveBuilder& save, std::size_t row) {
     editor.Open(path, "Spiel01");
     ASSERT_GT(editor.session().rows.size(), row);
     editor.ClickRow(row);
-    ASSERT_TRUE(editor.session().saveEnabled);
+    ASSERT_TRUE(editor.session().SaveEnabled());
 }
 
 std::filesystem::path SaveGameOnDisk::Backup(int number) const {

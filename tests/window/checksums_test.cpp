@@ -76,8 +76,8 @@ TEST_F(DemoSaveGame, SavingCorrectsTheChecksumsSoTheGameAcceptsTheFile) {
     ChooseLevel(0, 1);
     Find<QAbstractButton>("saveButton")->click();
 
-    EXPECT_EQ(messages.shown, std::vector<Message>{
-                                  expected::SavedWithChecksums(saveFolder / "Demo-Spielstand.~1")});
+    EXPECT_EQ(Told(), std::vector<Message>{
+                          expected::SavedWithChecksums(saveFolder / "Demo-Spielstand.~1")});
     const std::vector<std::uint8_t> saved = ReadFile(path);
     EXPECT_NE(saved, ReadFile(KOLBENHUB_DEMO_SAVE));
     ExpectTheGameAccepts(saved);

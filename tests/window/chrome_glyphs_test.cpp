@@ -80,7 +80,7 @@ TEST_P(CloseGlyph, ClickEndsTheProgramAndLeavesTheSaveGameAlone) {
     EXPECT_EQ(windowsClosed, 1);
     EXPECT_EQ(ReadFile(path), bytes);
     EXPECT_EQ(FilesIn(saveFolder.Path()), before);
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(Told().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothCopies, CloseGlyph, testing::Values("closeGlyph0", "closeGlyph1"),

@@ -114,7 +114,7 @@ TEST_P(LinkClick, OpensTheLabelsOwnText) {
     EXPECT_EQ(links.opened, QStringList{link->text()});
     EXPECT_FALSE(link->text().isEmpty());
     EXPECT_EQ(link->font().underline(), true);
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(Told().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLinks, LinkClick, testing::Values("startampelLink", "zielflaggeLink"),

@@ -100,7 +100,7 @@ TEST_F(EmptyListHint, MouseAndKeysOnTheHintDoNothing) {
     for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Home, Qt::Key_End, Qt::Key_Space}) {
         QTest::keyClick(List(), key);
     }
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(Told().empty());
     EXPECT_EQ(HighlightedRow(), std::nullopt);
     EXPECT_FALSE(Find("saveButton")->isEnabled());
     EXPECT_FALSE(Find("tuningFrame")->isEnabled());

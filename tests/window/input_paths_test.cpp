@@ -48,7 +48,13 @@ protected:
     QString FrameCaption() const { return Find<QGroupBox>(QStringLiteral("tuningFrame"))->title(); }
     void PressOnList(Qt::Key key) { QTest::keyClick(List(), key); }
     void Save() { Find<QAbstractButton>(QStringLiteral("saveButton"))->click(); }
+    // Boxes shown with the title once the window has told what its acts returned.
     std::size_t Shown(std::string_view title) const {
+        Told();
+        return ShownYet(title);
+    }
+    // Boxes shown with the title so far, without letting the event loop run first.
+    std::size_t ShownYet(std::string_view title) const {
         return static_cast<std::size_t>(
             std::count_if(messages.shown.begin(), messages.shown.end(),
                           [title](const Message& message) { return message.title == title; }));
@@ -101,8 +107,8 @@ TEST_F(InputPaths, TypingANameShowsThatCar) {
 TEST_F(InputPaths, ARowWithBadStoredValuesReachedByKeyTellsSoOnce) {
     ClickRow(0);
     PressOnList(Qt::Key_Down);
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].title, "Wert ungültig!");
+    ASSERT_EQ(Told().size(), 1u);
+    EXPECT_EQ(Told()[0].title, "Wert ungültig!");
     EXPECT_EQ(Levels(0)->currentText(), QStringLiteral("Ultimate [max]"));
 }
 
@@ -116,7 +122,7 @@ TEST_F(InputPaths, EachClickOnARowRunsTheSelectionOnce) {
 // The car is shown once the screen reader's call has returned: its message is modal.
 TEST_F(InputPaths, AScreenReaderSelectingARowShowsThatCar) {
     SelectRowAccessibly(1);
-    EXPECT_EQ(Shown("Wert ungültig!"), 0u);
+    EXPECT_EQ(ShownYet("Wert ungültig!"), 0u);
     QCoreApplication::processEvents();
     EXPECT_EQ(FrameCaption(), QStringLiteral("Kestrel KX 30 Turbo"));
     EXPECT_EQ(Shown("Wert ungültig!"), 1u);
@@ -128,8 +134,8 @@ TEST_F(InputPaths, AScreenReaderSelectingARowShowsThatCar) {
 TEST_F(InputPaths, ReselectingAfterASaveRunsNoSelection) {
     ClickRow(2);
     Save();
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].title, "Gespeichert");
+    ASSERT_EQ(Told().size(), 1u);
+    EXPECT_EQ(Told()[0].title, "Gespeichert");
     // Marked again by the program, so saving waits for the player's next choice.
     EXPECT_EQ(List()->selectionModel()->selectedRows().value(0).row(), 2);
     EXPECT_FALSE(Find(QStringLiteral("saveButton"))->isEnabled());
@@ -158,7 +164,7 @@ TEST_F(InputPaths, TheMyCarsOptionSearchesByEveryPath) {
         path.select(careerCars);
         EXPECT_EQ(List()->model()->rowCount(), 3) << path.name;
     }
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(Told().empty());
 }
 
 // The screen reader's call returns before the box toggles: the message it causes is modal, and
@@ -166,14 +172,14 @@ TEST_F(InputPaths, TheMyCarsOptionSearchesByEveryPath) {
 TEST_F(InputPaths, AScreenReaderCannotFitAJunkmanNitroWithoutANitroLevel) {
     ClickRow(2);
     ChooseLevel(kNitro, 0);
-    ASSERT_TRUE(messages.shown.empty());
+    ASSERT_TRUE(Told().empty());
     DoAccessibleAction(JunkBox(kNitro), QAccessibleActionInterface::toggleAction());
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_FALSE(JunkBox(kNitro)->isChecked());
 
     QCoreApplication::processEvents();
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].title, "Junkman nicht möglich!");
+    ASSERT_EQ(Told().size(), 1u);
+    EXPECT_EQ(Told()[0].title, "Junkman nicht möglich!");
     EXPECT_FALSE(JunkBox(kNitro)->isChecked());
 }
 
@@ -189,7 +195,7 @@ TEST_F(InputPaths, AScreenReaderTogglesAJunkmanBoxAsTheMouseDoes) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(JunkBox(kNitro)->isChecked());
     EXPECT_FALSE(box->state().checked);
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(Told().empty());
 }
 
 TEST_F(InputPaths, TheSpaceKeyOnAJunkmanBoxRunsTheRuleOnce) {
@@ -205,8 +211,8 @@ TEST_F(InputPaths, SerieChosenByKeyDropsTheJunkmanNitro) {
     ASSERT_TRUE(JunkBox(kNitro)->isChecked());
     QTest::keyClick(Levels(kNitro), Qt::Key_Home);
     EXPECT_EQ(Levels(kNitro)->currentIndex(), 0);
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].title, "Junkman nicht möglich!");
+    ASSERT_EQ(Told().size(), 1u);
+    EXPECT_EQ(Told()[0].title, "Junkman nicht möglich!");
     EXPECT_FALSE(JunkBox(kNitro)->isChecked());
 }
 

@@ -25,7 +25,6 @@ protected:
         WriteFile(path, SampleSave().Bytes());
     }
 
-    QString Title() const { return Find<QLabel>(QStringLiteral("titleText0"))->text(); }
     bool SaveEnabled() const { return Find(QStringLiteral("saveButton"))->isEnabled(); }
 
     std::filesystem::path path;
@@ -34,7 +33,6 @@ protected:
 TEST_F(WindowEditing, OpeningListsTheCarsWithTheFileInTheTitle) {
     OpenSaveGame(path);
     EXPECT_EQ(Title(), TitleShowing(QStringLiteral("Spiel01")));
-    EXPECT_EQ(Find<QLabel>(QStringLiteral("titleText1"))->text(), Title());
     ASSERT_EQ(List()->model()->rowCount(), 3);
     EXPECT_EQ(Cell(0, 0), QStringLiteral("Kestrel KX 20"));
     EXPECT_EQ(Cell(0, 1), QStringLiteral("001"));
@@ -77,8 +75,8 @@ TEST_P(WindowRefusesFile, ShowsTheReasonAndNoSaveGame) {
         WriteFile(other, SaveBuilder().Size(GetParam().size).Bytes());
     }
     OpenSaveGame(other);
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0], (Message{"Fehler", GetParam().message}));
+    ASSERT_EQ(Told().size(), 1u);
+    EXPECT_EQ(Told()[0], (Message{"Fehler", GetParam().message}));
     EXPECT_EQ(Title(), TitleShowing(GetParam().name));
     ASSERT_EQ(List()->model()->rowCount(), 1);
     EXPECT_EQ(Cell(0, 0), QStringLiteral("Kein Spielstand geladen"));
@@ -102,7 +100,7 @@ TEST_F(WindowEditing, ARecordAtTheVeryEndLeavesNoSaveGameLoaded) {
                           .Pattern(layout::kSaveSize - 10, SampleKey(2), layout::kFilterCareerCars)
                           .Bytes());
     OpenSaveGame(broken);
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(Told().empty());
     EXPECT_EQ(Title(), TitleShowing(QStringLiteral("Kein Spielstand geladen")));
     ASSERT_EQ(List()->model()->rowCount(), 1);
     EXPECT_EQ(Cell(0, 0), QStringLiteral("Kein Spielstand geladen"));
@@ -115,7 +113,7 @@ TEST_F(WindowEditing, CancellingTheDialogKeepsWhatIsShown) {
     Find<QAbstractButton>(QStringLiteral("openButton"))->click();
     EXPECT_EQ(Title(), TitleShowing(QStringLiteral("Spiel01")));
     EXPECT_EQ(List()->model()->rowCount(), 3);
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(Told().empty());
 }
 
 TEST_F(WindowEditing, ClickingACarShowsItsLevelsAndParts) {
@@ -132,15 +130,15 @@ TEST_F(WindowEditing, ClickingACarShowsItsLevelsAndParts) {
     EXPECT_TRUE(JunkBox(3)->isChecked());
     EXPECT_FALSE(JunkBox(6)->isChecked());
     EXPECT_TRUE(SaveEnabled());
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(Told().empty());
     EXPECT_EQ(HighlightedRow(), 0);
 }
 
 TEST_F(WindowEditing, ADuplicateCarIsLocked) {
     OpenSaveGame(path);
     ClickRow(2);
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].title, "Wagen doppelt");
+    ASSERT_EQ(Told().size(), 1u);
+    EXPECT_EQ(Told()[0].title, "Wagen doppelt");
     const auto* frame2 = Find<QGroupBox>(QStringLiteral("tuningFrame"));
     EXPECT_EQ(frame2->title(), QStringLiteral("Wagen zur Zeit gesperrt!"));
     EXPECT_FALSE(frame2->isEnabled());
@@ -151,8 +149,8 @@ TEST_F(WindowEditing, SerieForNitroDropsItsJunkmanPart) {
     OpenSaveGame(path);
     ClickRow(0);
     ChooseLevel(3, 0);
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].title, "Junkman nicht möglich!");
+    ASSERT_EQ(Told().size(), 1u);
+    EXPECT_EQ(Told()[0].title, "Junkman nicht möglich!");
     EXPECT_FALSE(JunkBox(3)->isChecked());
 }
 
@@ -164,8 +162,8 @@ TEST_F(WindowEditing, SavingWritesTheEightBytesAfterABackup) {
     JunkBox(6)->click();
     Find<QAbstractButton>(QStringLiteral("saveButton"))->click();
 
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].title, "Gespeichert");
+    ASSERT_EQ(Told().size(), 1u);
+    EXPECT_EQ(Told()[0].title, "Gespeichert");
     const auto backup = saveFolder / "Spiel01.~1";
     EXPECT_EQ(ReadFile(backup), before);
     const std::vector<std::uint8_t> after = ReadFile(path);

@@ -64,7 +64,7 @@ protected:
         EXPECT_EQ(Title(), TitleShowing(QStringLiteral("Spiel01")));
         ASSERT_EQ(List()->model()->rowCount(), 3);
         EXPECT_EQ(Cell(0, 0), QStringLiteral("Kestrel KX 20"));
-        EXPECT_TRUE(messages.shown.empty());
+        EXPECT_TRUE(Told().empty());
         EXPECT_EQ(dialog.shown, 0);
         EXPECT_EQ(dialog.remembered, std::vector<fs::path>{path});
     }
@@ -88,7 +88,7 @@ TEST_F(OpenFromOutside, CommandLinePathIsTakenFromTheFolderTheProgramStartedIn) 
 TEST_F(OpenFromOutside, WithoutAnArgumentNoSaveGameIsLoaded) {
     StartWith({QStringLiteral("kolbenhub")});
     EXPECT_EQ(Title(), TitleShowing(QStringLiteral("Kein Spielstand geladen")));
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(Told().empty());
     EXPECT_TRUE(dialog.remembered.empty());
 }
 
@@ -108,7 +108,7 @@ class OpenFromOutsideRefusesDrag : public OpenFromOutside,
 TEST_P(OpenFromOutsideRefusesDrag, AndKeepsWhatIsShown) {
     EXPECT_FALSE(Drop(GetParam().urls(path)));
     EXPECT_EQ(Title(), TitleShowing(QStringLiteral("Kein Spielstand geladen")));
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(Told().empty());
     EXPECT_TRUE(dialog.remembered.empty());
 }
 
@@ -157,7 +157,7 @@ TEST_P(OpenFromOutsideRefusesFile, WithTheDialogsMessage) {
     } else {
         ASSERT_TRUE(Drop({QUrl::fromLocalFile(QStringFromPath(file))}));
     }
-    EXPECT_EQ(messages.shown, std::vector<Message>{refused.message});
+    EXPECT_EQ(Told(), std::vector<Message>{refused.message});
     EXPECT_EQ(Title(), TitleShowing(QString::fromUtf8(refused.file)));
     ASSERT_EQ(List()->model()->rowCount(), 1);
     EXPECT_EQ(Cell(0, 0), QStringLiteral("Kein Spielstand geladen"));

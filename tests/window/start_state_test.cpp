@@ -29,14 +29,12 @@ TEST_F(WindowTest, StartsFramelessWithCaptionIconAndSize) {
     const QList<QSize> iconSizes = window->windowIcon().availableSizes();
     EXPECT_TRUE(iconSizes.contains(QSize(32, 32)));
     EXPECT_TRUE(iconSizes.contains(QSize(16, 16)));
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(Told().empty());
 }
 
 TEST_F(WindowTest, StartsWithNoSaveGameLoaded) {
     StartShown();
-    for (const char* name : {"titleText0", "titleText1"}) {
-        EXPECT_EQ(Find<QLabel>(QString::fromLatin1(name))->text(), kStartTitle) << name;
-    }
+    EXPECT_EQ(Title(), kStartTitle);
     EXPECT_EQ(Find<QLabel>(QStringLiteral("disclaimer"))->text(),
               QStringLiteral("Die Verwendung diesen Programmes erfolgt auf eigene Gefahr und "
                              "unter Ausschluß jeglicher Haftung!"));
@@ -79,35 +77,12 @@ TEST_F(WindowTest, ListShowsOnlyTheCarNames) {
     }
 }
 
-// Each pair reads as grey lettering with a white edge: the grey front copy over the white
-// back copy, which sits one pixel lower. Where a pair stands is the frame's layout.
-TEST_F(WindowTest, LabelPairsStackGreyOverWhiteOnePixelApart) {
+// The title bar's buttons say what they do when the pointer rests on them.
+TEST_F(WindowTest, TheTitleBarsButtonsHaveGermanTips) {
     StartShown();
-    for (const char* pair : {"titleText", "minimiseGlyph", "closeGlyph"}) {
-        SCOPED_TRACE(pair);
-        const auto* front = Find<QLabel>(QString::fromLatin1(pair) + QLatin1Char('0'));
-        const auto* back = Find<QLabel>(QString::fromLatin1(pair) + QLatin1Char('1'));
-        EXPECT_EQ(back->y(), front->y() + 1);
-        const QColor grey = front->palette().color(QPalette::WindowText);
-        EXPECT_TRUE(grey.red() == grey.green() && grey.green() == grey.blue() &&
-                    grey != QColor(Qt::white) && grey != QColor(Qt::black))
-            << grey.name().toStdString();
-        EXPECT_EQ(grey, Find<QLabel>("titleText0")->palette().color(QPalette::WindowText));
-        EXPECT_EQ(back->palette().color(QPalette::WindowText), QColor(Qt::white));
-    }
-
-    // Front to back: minimise, close, title; everything else behind them.
-    QStringList frontToBack;
-    for (QObject* child : window->children()) {
-        frontToBack.prepend(child->objectName());
-    }
-    const QStringList expected = {"minimiseGlyph0", "minimiseGlyph1", "closeGlyph0",
-                                  "closeGlyph1",    "titleText0",     "titleText1"};
-    EXPECT_EQ(frontToBack.mid(0, expected.size()), expected);
-    EXPECT_EQ(Find<QLabel>(QStringLiteral("closeGlyph0"))->toolTip(),
-              QStringLiteral("Programm beenden"));
-    EXPECT_EQ(Find<QLabel>(QStringLiteral("minimiseGlyph1"))->toolTip(),
+    EXPECT_EQ(Find(QStringLiteral("minimiseButton"))->toolTip(),
               QStringLiteral("Programm minimieren"));
+    EXPECT_EQ(Find(QStringLiteral("closeButton"))->toolTip(), QStringLiteral("Programm beenden"));
 }
 
 TEST_F(WindowTest, KeyboardFocusRunsThroughTheControlsInOrder) {
@@ -132,16 +107,16 @@ TEST_F(WindowTest, MissingCarListEndsStartUpWithoutTheWindow) {
     window = std::make_unique<MainWindow>(MainWindow::Services{view, links}, programFolder.Path());
     EXPECT_FALSE(window->Start());
     EXPECT_FALSE(window->isVisible());
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0], (Message{"Fehler", "Die Wagenliste wurde nicht gefunden!"}));
+    ASSERT_EQ(Told().size(), 1u);
+    EXPECT_EQ(Told()[0], (Message{"Fehler", "Die Wagenliste wurde nicht gefunden!"}));
 }
 
 TEST_F(WindowTest, AFolderNamedLikeTheCarListCountsAsMissing) {
     std::filesystem::create_directory(programFolder / "Cardata.bin");
     window = std::make_unique<MainWindow>(MainWindow::Services{view, links}, programFolder.Path());
     EXPECT_FALSE(window->Start());
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, "Die Wagenliste wurde nicht gefunden!");
+    ASSERT_EQ(Told().size(), 1u);
+    EXPECT_EQ(Told()[0].text, "Die Wagenliste wurde nicht gefunden!");
 }
 
 }  // namespace

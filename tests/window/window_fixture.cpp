@@ -35,6 +35,11 @@ QString TitleShowing(const QString& bracketed) {
     return QString::fromStdString(captions::Title(bracketed.toStdString()));
 }
 
+const std::vector<Message>& WindowTest::Told() const {
+    QCoreApplication::processEvents();
+    return messages.shown;
+}
+
 KeyBytes SampleKey(int carIndex) {
     return {0x4B, 0x48, static_cast<std::uint8_t>(carIndex),
             static_cast<std::uint8_t>((carIndex * 37 + 11) & 0xFF)};
@@ -92,7 +97,7 @@ std::optional<int> WindowTest::HighlightedRow() const {
 }
 
 QString WindowTest::Title() const {
-    return Find<QLabel>("titleText0")->text();
+    return Find<QLabel>("title")->text();
 }
 
 void WindowTest::OpenSaveGame(const std::filesystem::path& path) {

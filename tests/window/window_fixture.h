@@ -17,10 +17,12 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "support/fake_view.h"
+#include "support/fake_dialogs.h"
 #include "support/save_builder.h"
 #include "support/temp_folder.h"
+#include "window/dialogs.h"
 #include "window/link_opener.h"
 #include "window/main_window.h"
 #include "window/qt_printers.h"
@@ -30,6 +32,21 @@ class QComboBox;
 class QTreeView;
 
 namespace kolbenhub::test {
+
+// The window's dialogs as plain data.
+struct FakeDialogs final : Dialogs {
+    FakeDialogs(MessageLog& messages, ScriptedOpenDialog& dialog)
+        : messages(messages), dialog(dialog) {}
+
+    void Inform(const Message& message) override { messages.shown.push_back(message); }
+    std::optional<ChosenFile> ChooseSaveGame() override { return dialog.ChooseSaveGame(); }
+    void RememberSaveGame(const std::filesystem::path& saveGame) override {
+        dialog.RememberSaveGame(saveGame);
+    }
+
+    MessageLog& messages;
+    ScriptedOpenDialog& dialog;
+};
 
 // Every address handed to the browser, in order.
 struct LinkLog : LinkOpener {
@@ -84,6 +101,8 @@ protected:
     std::optional<int> HighlightedRow() const;
     // The window's title as its title bar shows it.
     QString Title() const;
+    // The message boxes shown so far, once the window has told what its acts returned.
+    const std::vector<Message>& Told() const;
 
     // The player opens the file through the dialog.
     void OpenSaveGame(const std::filesystem::path& path);
@@ -110,7 +129,7 @@ protected:
     TempFolder saveFolder;
     MessageLog messages;
     ScriptedOpenDialog dialog;
-    FakeView view{messages, dialog};
+    FakeDialogs view{messages, dialog};
     LinkLog links;
     std::unique_ptr<MainWindow> window;
 };

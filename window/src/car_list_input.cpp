@@ -4,8 +4,6 @@
 #include <QItemSelectionModel>
 #include <QMouseEvent>
 
-#include "window/car_list_selection.h"
-
 namespace kolbenhub {
 
 CarListInput::CarListInput(QAbstractItemView& view) : QObject(&view), view_(view) {
@@ -36,13 +34,6 @@ void CarListInput::SelectionChanged() {
     // on from the row it chose.
     if (view_.currentIndex().row() != row.row()) {
         view_.selectionModel()->setCurrentIndex(row, QItemSelectionModel::NoUpdate);
-    }
-    const auto* selection = qobject_cast<const CarListSelection*>(view_.selectionModel());
-    if (selection != nullptr && selection->ChosenByReader()) {
-        // The reader's call returns first: the car it chose may answer with a modal message.
-        QMetaObject::invokeMethod(
-            this, [this, chosen = row.row()] { emit rowChosen(chosen); }, Qt::QueuedConnection);
-        return;
     }
     emit rowChosen(row.row());
 }

@@ -1,18 +1,25 @@
 #include "window/car_list_model.h"
 
+#include "editor/list_cells.h"
 #include "editor/texts.h"
 #include "window/form_layout.h"
+#include "window/qt_strings.h"
 
 namespace kolbenhub {
 
-void CarListModel::SetRows(std::vector<CarRow> rows) {
+bool CarListModel::Show(const EditingSession& session) {
+    if (session_ == &session && session.listNumber == listShown_) {
+        return false;
+    }
     beginResetModel();
-    rows_ = std::move(rows);
+    session_ = &session;
+    listShown_ = session.listNumber;
     endResetModel();
+    return true;
 }
 
 int CarListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    return parent.isValid() || session_ == nullptr ? 0 : static_cast<int>(session_->ListedRows());
 }
 
 int CarListModel::columnCount(const QModelIndex& parent) const {
@@ -20,13 +27,12 @@ int CarListModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant CarListModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid()) {
+    if (!index.isValid() || session_ == nullptr) {
         return {};
     }
     if (role == Qt::DisplayRole) {
-        const auto row = static_cast<std::size_t>(index.row());
-        return QString::fromStdString(
-            CellText(rows_[row], row + 1, static_cast<Column>(index.column())));
+        return ToQString(ListedCellText(*session_, static_cast<std::size_t>(index.row()),
+                                        static_cast<Column>(index.column())));
     }
     if (role == Qt::TextAlignmentRole) {
         return static_cast<int>(form_layout::ColumnAlignment(index.column()));
@@ -38,8 +44,7 @@ QVariant CarListModel::headerData(int section, Qt::Orientation orientation, int 
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return {};
     }
-    const std::string_view header = captions::ColumnHeader(static_cast<Column>(section));
-    return QString::fromUtf8(header.data(), static_cast<qsizetype>(header.size()));
+    return ToQString(captions::ColumnHeader(static_cast<Column>(section)));
 }
 
 }  // namespace kolbenhub

@@ -7,7 +7,6 @@
 #include "editor/car_row.h"
 #include "picture.h"
 #include "window/car_list_model.h"
-#include "window/car_list_selection.h"
 #include "window/form_layout.h"
 
 namespace kolbenhub {
@@ -16,9 +15,6 @@ namespace fl = form_layout;
 
 void SetUpCarList(QTreeView& view, CarListModel& model) {
     view.setModel(&model);
-    QItemSelectionModel* standard = view.selectionModel();
-    view.setSelectionModel(new CarListSelection(&model, &view));
-    delete standard;  // setModel made it, and setSelectionModel leaves it to us
     view.setFont(fl::Arial(fl::kWindowFont));
     view.setRootIsDecorated(false);
     view.setUniformRowHeights(true);

@@ -1,7 +1,6 @@
 #include "window/rounded_outline.h"
 
 #include <QGuiApplication>
-#include <QWidget>
 #include <algorithm>
 #include <cmath>
 
@@ -44,17 +43,6 @@ QRegion RoundRectRegion(QSize size, int cornerSize) {
 
 bool SystemShapesWindows() {
     return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
-void SetWindowOutline(QWidget& window, const QRegion& outline,
-                      std::span<QWidget* const> edgeParts) {
-    window.setMask(outline);
-    if (window.testAttribute(Qt::WA_TranslucentBackground)) {
-        for (QWidget* part : edgeParts) {
-            part->setMask(outline.translated(-part->pos()) & part->rect());
-        }
-    }
-    window.update();
 }
 
 }  // namespace kolbenhub

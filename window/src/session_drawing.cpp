@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QTreeView>
 
 #include "window/car_list_input.h"
 #include "window/car_list_model.h"
@@ -19,85 +18,78 @@ namespace kolbenhub {
 
 namespace {
 
-std::optional<std::size_t> SelectedRow(const QTreeView& view) {
-    const QModelIndexList selected = view.selectionModel()->selectedRows();
-    if (selected.isEmpty()) {
-        return std::nullopt;
+QString FrameCaption(const EditingSession& session) {
+    switch (session.framedCar) {
+        case FramedCar::Named:
+            return ToQString(session.framedCarName);
+        case FramedCar::Duplicate:
+            return ToQString(captions::kCarLocked);
+        case FramedCar::None:
+            break;
     }
-    return static_cast<std::size_t>(selected.front().row());
+    return ToQString(captions::kNoCarChosen);
 }
 
-bool ListShows(const QComboBox& list, const std::vector<std::string>& levels) {
-    if (static_cast<std::size_t>(list.count()) != levels.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < levels.size(); ++i) {
-        if (list.itemText(static_cast<int>(i)) != ToQString(levels[i])) {
-            return false;
+QString EmptyListHint(const EditingSession& session) {
+    return session.carsUnderOtherFilter
+               ? ToQString(captions::NoCarsFound(*session.carsUnderOtherFilter))
+               : QString();
+}
+
+void FillLevelList(QComboBox& list, const std::optional<LevelList>& levels) {
+    list.clear();
+    if (levels) {
+        for (const std::string& entry : captions::LevelEntries(*levels)) {
+            list.addItem(ToQString(entry));
         }
     }
-    return true;
-}
-
-void DrawLevelList(QComboBox& list, const CategoryTuning& tuning) {
-    const QSignalBlocker quiet(list);
-    if (!ListShows(list, tuning.levels)) {
-        list.clear();
-        for (const std::string& level : tuning.levels) {
-            list.addItem(ToQString(level));
-        }
-    }
-    list.setCurrentIndex(tuning.level ? static_cast<int>(*tuning.level) : -1);
-}
-
-void DrawJunkmanBox(QCheckBox& box, const CategoryTuning& tuning) {
-    const QSignalBlocker quiet(box);
-    box.setChecked(tuning.junkman);
-    box.setEnabled(!tuning.junkmanLocked);
 }
 
 }  // namespace
 
 void MainWindow::DrawSession() {
     const EditingSession& session = editor_->Session();
-    if (titleText_->front().text() != ToQString(session.title)) {
-        titleText_->SetText(ToQString(session.title));
-    }
+    SetTitle(ToQString(captions::Title(session.fileTitle)));
     DrawCarList(session);
     DrawTuning(session);
-    saveButton_->setEnabled(session.saveEnabled);
+    saveButton_->setEnabled(session.SaveEnabled());
 }
 
 void MainWindow::DrawCarList(const EditingSession& session) {
     const QSignalBlocker quietList(carListInput_);
-    if (carListModel_->Rows() != session.rows) {
-        carListModel_->SetRows(session.rows);
-    }
-    if (SelectedRow(*carList_) != session.selectedRow) {
-        QItemSelectionModel* selection = carList_->selectionModel();
-        if (session.selectedRow) {
-            const QModelIndex row = carListModel_->index(static_cast<int>(*session.selectedRow), 0);
-            selection->setCurrentIndex(
-                row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    const bool newList = carListModel_->Show(session);
+    QItemSelectionModel* selection = carList_->selectionModel();
+    if (session.selectedRow) {
+        const QModelIndex row = carListModel_->index(static_cast<int>(*session.selectedRow), 0);
+        selection->setCurrentIndex(row,
+                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        if (newList || session.selectedRow != selectedRowDrawn_) {
             carList_->scrollTo(row);
-        } else {
-            selection->clear();
         }
+    } else {
+        selection->clear();
     }
-    carList_->SetEmptyHint(session.carsUnderOtherFilter
-                               ? ToQString(captions::NoCarsFound(*session.carsUnderOtherFilter))
-                               : QString());
+    selectedRowDrawn_ = session.selectedRow;
+    carList_->SetEmptyHint(EmptyListHint(session));
     const QSignalBlocker quietCareer(careerCarsOption_);
     const QSignalBlocker quietMine(myCarsOption_);
     (session.filter == CarFilter::MyCars ? myCarsOption_ : careerCarsOption_)->setChecked(true);
 }
 
 void MainWindow::DrawTuning(const EditingSession& session) {
-    tuningFrame_->setTitle(ToQString(session.frameCaption));
-    tuningFrame_->setEnabled(session.frameEnabled);
+    tuningFrame_->setTitle(FrameCaption(session));
+    tuningFrame_->setEnabled(session.TuningFrameEnabled());
     for (std::size_t i = 0; i < levelLists_.size(); ++i) {
-        DrawLevelList(*levelLists_[i], session.tuning[i]);
-        DrawJunkmanBox(*junkmanBoxes_[i], session.tuning[i]);
+        const CategoryTuning& tuning = session.tuning[i];
+        const QSignalBlocker quietList(levelLists_[i]);
+        if (tuning.levels != levelListsDrawn_[i]) {
+            FillLevelList(*levelLists_[i], tuning.levels);
+            levelListsDrawn_[i] = tuning.levels;
+        }
+        levelLists_[i]->setCurrentIndex(tuning.level ? static_cast<int>(*tuning.level) : -1);
+        const QSignalBlocker quietBox(junkmanBoxes_[i]);
+        junkmanBoxes_[i]->setChecked(tuning.junkman);
+        junkmanBoxes_[i]->setEnabled(!tuning.junkmanLocked);
     }
 }
 

@@ -1,16 +1,15 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
+#include <variant>
 
+#include "editor/texts.h"
 #include "format/car_table.h"
 
 namespace kolbenhub {
 
-class EditorView;
-
-// Reads the car list beside the program. Without it the player is told so and nothing is
-// returned: the program then has to end.
-std::optional<CarTable> LoadCarList(const std::filesystem::path& programFolder, EditorView& view);
+// Reads the car list beside the program. Without it the player must be told the message
+// returned instead: the program then has to end.
+std::variant<CarTable, Message> LoadCarList(const std::filesystem::path& programFolder);
 
 }  // namespace kolbenhub

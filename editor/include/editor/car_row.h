@@ -5,9 +5,7 @@
 // numbers for whoever reads the list. Places in the file show as positions counted from 1.
 
 #include <cstddef>
-#include <optional>
 #include <string>
-#include <string_view>
 
 #include "format/car_search.h"
 #include "format/categories.h"
@@ -34,10 +32,10 @@ constexpr Column LevelColumn(int category) {
 
 struct CarRow {
     std::string name;  // UTF-8, as the car list names the car
-    std::optional<CarRecord> record;
+    CarRecord record;
 
-    // The row the list shows while no save game is loaded; it carries no car.
-    static CarRow Placeholder();
+    // A second car of a kind: the game keeps no tuning block for it.
+    bool IsDuplicate() const { return !record.block; }
 
     bool operator==(const CarRow&) const = default;
 };

@@ -1,14 +1,17 @@
 #pragma once
 
 // The editor: what the player does to the session, one act per method. The window calls the
-// act for each change the player makes, by mouse, keyboard or an assistive technology, and
-// draws the session afterwards; tests call the same acts.
+// act for each change the player makes, by mouse, keyboard or an assistive technology, draws
+// the session it leaves, and then tells the player what the act returned; tests call the same
+// acts.
 
 #include <cstddef>
 #include <optional>
+#include <vector>
 
-#include "editor/editor_view.h"
+#include "editor/save_game_chooser.h"
 #include "editor/session.h"
+#include "editor/texts.h"
 #include "format/car_table.h"
 #include "format/disk.h"
 #include "format/save_writer.h"
@@ -16,28 +19,31 @@
 
 namespace kolbenhub {
 
+// What an act tells the player, one message box after the other.
+using Messages = std::vector<Message>;
+
 class Editor {
 public:
     // Starts in the window's first state: no save game loaded, no car chosen, the tuning frame
     // ready when there are cars to recognise, nothing to save.
-    Editor(CarTable cars, EditorView& view, const Disk& disk);
+    Editor(CarTable cars, SaveGameChooser& chooser, const Disk& disk);
     Editor(const Editor&) = delete;
     Editor& operator=(const Editor&) = delete;
 
     const EditingSession& Session() const { return session_; }
 
     // "Spielstand laden": the dialog, then the file chosen in it.
-    void OpenSaveGame();
+    [[nodiscard]] Messages OpenSaveGame();
     // A file chosen outside the dialog: on the command line or dropped onto the window.
-    void OpenFile(const ChosenFile& file);
+    [[nodiscard]] Messages OpenFile(const ChosenFile& file);
     // One of the two options: lists the records of that kind.
-    void ShowCars(CarFilter filter);
+    [[nodiscard]] Messages ShowCars(CarFilter filter);
     // A row of the car list, from 0: the tuning frame shows that car.
-    void SelectCar(std::size_t row);
-    void ChooseLevel(Category category, std::size_t level);
-    void SetJunkmanPart(Category category, bool fitted);
+    [[nodiscard]] Messages SelectCar(std::size_t row);
+    [[nodiscard]] Messages ChooseLevel(Category category, std::size_t level);
+    [[nodiscard]] Messages SetJunkmanPart(Category category, bool fitted);
     // "Änderungen speichern".
-    void SaveChanges();
+    [[nodiscard]] Messages SaveChanges();
 
 private:
     // Reads the save game at the session's path and lists its cars; false, with the list
@@ -46,24 +52,28 @@ private:
     // Lists the cars of the loaded save game; false when its records do not fit in it.
     bool SearchCars();
     void ListRows(std::vector<CarRow> rows);
-    void RefuseFile(const Message& message);
+    void RefuseFile(Message message);
     void ShowNoSaveGame();
     void DropSaveGame();
 
     void ShowLevelLists(const std::optional<CarRules>& rules);
     void ShowJunkmanParts(std::uint8_t stored, const std::optional<CarRules>& rules);
     void ShowStoredLevels(const TuningBlock& block);
-    void LockDuplicate();
     void RefuseJunkmanWithoutLevel(Category category);
 
-    // The eight bytes the tuning frame holds for the selected row.
+    // The eight bytes the tuning frame holds for the edited row.
     std::optional<TuningBlock> EditedTuning() const;
     void Report(const WriteOutcome& outcome);
 
+    // Keeps a message for the end of the act; `Told` hands them over.
+    void Tell(Message message) { told_.push_back(std::move(message)); }
+    Messages Told();
+
     const CarTable cars_;
-    EditorView& view_;
+    SaveGameChooser& chooser_;
     const Disk& disk_;
     EditingSession session_;
+    Messages told_;
 };
 
 }  // namespace kolbenhub

@@ -1,7 +1,8 @@
 #pragma once
 
-// The editing session: everything the window shows, and the one place it is kept. The editor's
-// acts change it; the window draws it and never asks its controls what the state is.
+// The editing session: what the window shows, as the game's data, and the one place it is
+// kept. The editor's acts change it; the window names and draws it and never asks its controls
+// what the state is.
 
 #include <array>
 #include <cstddef>
@@ -13,6 +14,7 @@
 #include "editor/car_row.h"
 #include "format/categories.h"
 #include "format/save_file.h"
+#include "rules/level_table.h"
 
 namespace kolbenhub {
 
@@ -21,9 +23,9 @@ enum class CarFilter { CareerCars, MyCars };
 
 // One category of the tuning frame: its level list and its Junkman box.
 struct CategoryTuning {
-    // The levels the selected car offers, the highest one marked; none for a car of no level
-    // group, whose stored level a save keeps.
-    std::vector<std::string> levels;
+    // The list the selected car offers; none for a car of no level group, whose stored level a
+    // save keeps.
+    std::optional<LevelList> levels;
     std::optional<std::size_t> level;  // the level being edited, a position in `levels`
     bool junkman = false;              // the Junkman part is fitted
     bool junkmanLocked = false;        // the car cannot take this part
@@ -31,15 +33,24 @@ struct CategoryTuning {
     bool operator==(const CategoryTuning&) const = default;
 };
 
+// Whom the tuning frame's caption names: nobody yet, the car clicked last, or a second car of
+// a kind, which cannot be tuned. A new list leaves the caption as it is.
+enum class FramedCar { None, Named, Duplicate };
+
 struct EditingSession {
     // The save game.
-    std::filesystem::path path;  // the file chosen last
-    SaveBytes loaded;            // the file as read; empty while no save game is loaded
-    bool checksumsHeld = false;  // the game's checksums held in `loaded`
+    std::filesystem::path path;            // the file chosen last
+    std::optional<std::string> fileTitle;  // the file the title names; none: no save game loaded
+    SaveBytes loaded;                      // the file as read; empty while no save game is loaded
+    bool checksumsHeld = false;            // the game's checksums held in `loaded`
 
     // The car list.
     CarFilter filter = CarFilter::CareerCars;
-    std::vector<CarRow> rows;                // the records found, or the placeholder row
+    std::vector<CarRow> rows;    // the records the last search found
+    std::size_t listNumber = 0;  // counts the lists made, so that a view reads a new one anew
+    // The list's one row says that no save game is loaded: at start, and after a file was
+    // refused. A search on nothing loaded lists nothing instead.
+    bool listsNoSaveGame = true;
     std::optional<std::size_t> selectedRow;  // the row the player chose, from 0
     // Set when the loaded save game holds no car of the chosen kind: how many cars the other
     // option would list, so that the empty list can say why it is empty.
@@ -47,11 +58,19 @@ struct EditingSession {
 
     // The tuning frame.
     std::array<CategoryTuning, kCategoryCount> tuning;
-    std::string frameCaption;
-    bool frameEnabled = false;
+    FramedCar framedCar = FramedCar::None;
+    std::string framedCarName;  // the car's name, when `framedCar` is Named
+    // The row whose tuning the frame holds for saving: the car clicked last, until the list is
+    // made anew or the tuning saved.
+    std::optional<std::size_t> editedRow;
+    bool carListEmpty = false;  // the car list beside the program knows no car
 
-    std::string title;  // what the title bar shows
-    bool saveEnabled = false;
+    // How many rows the list shows.
+    std::size_t ListedRows() const { return listsNoSaveGame ? 1 : rows.size(); }
+    // The selected row is a second car of a kind.
+    bool DuplicateSelected() const;
+    bool TuningFrameEnabled() const;
+    bool SaveEnabled() const { return editedRow.has_value(); }
 };
 
 }  // namespace kolbenhub

@@ -5,24 +5,25 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "editor/car_row.h"
 #include "format/categories.h"
 #include "format/checksum_files.h"
 #include "rules/level_table.h"
 
 namespace kolbenhub {
 
-enum class Column : int;
-
 namespace captions {
 
 // The window's caption in the task bar, and the title its own title bar shows.
 inline constexpr std::string_view kWindow = "NfS Kolbenhub";
-// The program and its version, then what is loaded in brackets.
-std::string Title(std::string_view bracketed);
+// The program and its version, then in brackets the loaded file's name or that none is loaded.
+std::string Title(const std::optional<std::string>& fileTitle);
 inline constexpr std::string_view kNoSaveGameLoaded = "Kein Spielstand geladen";
 
 inline constexpr std::string_view kDisclaimer =
@@ -50,14 +51,14 @@ inline constexpr std::string_view kNoCarChosen = "Kein Wagen gewählt";
 inline constexpr std::string_view kCarLocked = "Wagen zur Zeit gesperrt!";
 inline constexpr std::string_view kJunkmanBox = "Junkman";
 inline constexpr std::string_view kSaveButton = "Änderungen speichern";
-// Appended to the highest level a car's list offers.
-inline constexpr std::string_view kMaxMarker = " [max]";
 
 std::string_view CategoryName(Category category);
 // The car list's column headers, which a screen reader reads; the list hides them.
 std::string_view ColumnHeader(Column column);
 // The level names of a list, position 0 first.
-std::span<const std::string_view> LevelNames(LevelListKind kind);
+std::span<const std::string_view> LevelNames(LevelList list);
+// The entries of a level list as it shows them: the names, the highest one marked " [max]".
+std::vector<std::string> LevelEntries(LevelList list);
 
 }  // namespace captions
 

@@ -1,21 +1,23 @@
 #pragma once
 
 #include <QAbstractTableModel>
-#include <vector>
+#include <cstddef>
 
-#include "editor/car_row.h"
+#include "editor/session.h"
 
 namespace kolbenhub {
 
-// The car list's rows as Qt's views read them.
+// The car list as Qt's views read it: the session's rows, or the row that says that no save
+// game is loaded.
 class CarListModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    void SetRows(std::vector<CarRow> rows);
-    const std::vector<CarRow>& Rows() const { return rows_; }
+    // Shows the session's list from now on; true when it is a new list, which the views then
+    // read anew.
+    bool Show(const EditingSession& session);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -23,7 +25,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    std::vector<CarRow> rows_;
+    const EditingSession* session_ = nullptr;
+    std::size_t listShown_ = 0;  // the session's list number when it was read last
 };
 
 }  // namespace kolbenhub

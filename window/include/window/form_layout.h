@@ -11,6 +11,8 @@
 #include <QString>
 #include <array>
 
+#include "asset_paths.h"
+
 namespace kolbenhub::form_layout {
 
 inline constexpr QSize kStartSize{700, 538};
@@ -32,8 +34,8 @@ QFont Arial(FontSpec style);
 inline constexpr QRect kCarFrame{36, 161, 308, 341};
 inline constexpr QRect kTuningFrame{352, 161, 308, 341};
 inline constexpr QRect kDisclaimer{352, 36, 308, 65};
-inline constexpr QPoint kStartampel{352, 112};
-inline constexpr QPoint kZielflagge{352, 132};
+// The two fan-site links, one under the other.
+inline constexpr std::array<QPoint, 2> kFanSiteLinks{{{352, 112}, {352, 132}}};
 inline constexpr QRect kLogo{37, 36, 307, 122};
 
 // In the car frame.
@@ -55,8 +57,20 @@ inline constexpr std::array<int, 14> kColumnWidths = {240, 37, 76, 40, 65, 65, 6
                                                       65,  65, 65, 65, 96, 65, 65};
 Qt::Alignment ColumnAlignment(int column);
 
-// The y positions of each label pair's front copy; the back copy sits one pixel lower.
-inline constexpr int kTitleY = 4;
+// The window's own frame: eight skin tiles, numbered clockwise from the top edge, the top-left
+// corner last, and the title bar's lettering in grey with a white edge one pixel to the right
+// and below.
+inline constexpr int kTileSize = assets::kSkinTileShownSize;
+inline constexpr int kTileCount = assets::kSkinTileCount;
+// Diameter of the window's rounded corners, which is also two tiles side by side.
+inline constexpr int kCornerSize = 56;
+// The window never gets narrower or lower than three tiles.
+inline constexpr int kMinimumSide = 3 * kTileSize;
+QRect TileRect(int tile, QSize window);
+
+inline constexpr QColor kTitleColour{153, 153, 153};
+inline constexpr QColor kTitleEdgeColour{255, 255, 255};
+inline constexpr QPoint kTitle{37, 4};
 inline constexpr int kGlyphY = 5;
 
 }  // namespace kolbenhub::form_layout

@@ -1,42 +1,38 @@
 #pragma once
 
-// The program's one window: the car list, the tuning frame and the skinned frame around them.
-// It draws the editing session, and hands each change the player makes to the editor.
+// The program's one window: the car list and the tuning frame in the skinned frame. It draws the
+// editing session, hands each change the player makes to the editor, and then tells the player
+// what the editor's act returned.
 
-#include <QWidget>
 #include <array>
 #include <filesystem>
 #include <memory>
 #include <optional>
 
-#include "asset_paths.h"
 #include "editor/editor.h"
 #include "format/categories.h"
-#include "window/label_pair.h"
+#include "rules/level_table.h"
+#include "window/skinned_frame.h"
 
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
-class QLabel;
 class QPushButton;
 class QRadioButton;
-class QTreeView;
 
 namespace kolbenhub {
 
-class ActivatableLabel;
 class CarListInput;
 class CarListModel;
 class CarListView;
-class Chrome;
-class LinkOpener;
+class Dialogs;
 
-class MainWindow : public QWidget {
+class MainWindow : public SkinnedFrame {
     Q_OBJECT
 
 public:
     struct Services {
-        EditorView& dialogs;  // message boxes and the open-file dialog
+        Dialogs& dialogs;  // message boxes and the open-file dialog
         LinkOpener& links;
     };
 
@@ -51,53 +47,37 @@ public:
     // window, as if the player had chosen it in the dialog.
     void OpenSaveGame(const QString& path);
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
 private:
-    class DrawingView;
-
-    void CreateControls();
-    void CreateCarFrame();
-    void CreateTuningFrame();
-    void CreateChrome();
+    void CreateCarFrame(QWidget& content);
+    void CreateTuningFrame(QWidget& content);
+    void SetTabOrder();
     void ConnectActs();
-    void StackLabelPairs();
 
-    // Runs one act of the editor, then shows the session it leaves.
-    template <typename Act>
-    void Do(Act act);
+    // Draws the session an act left, then tells the player what the act returned, one box
+    // after the other once the event loop runs again: whatever reached the act returns first.
+    void AfterAct(Messages told);
     void DrawSession();
     void DrawCarList(const EditingSession& session);
     void DrawTuning(const EditingSession& session);
 
-    Services services_;
+    Dialogs& dialogs_;
     const std::filesystem::path programFolder_;
 
-    QGroupBox* carFrame_ = nullptr;
-    QGroupBox* tuningFrame_ = nullptr;
-    QLabel* disclaimer_ = nullptr;
-    ActivatableLabel* startampelLink_ = nullptr;
-    ActivatableLabel* zielflaggeLink_ = nullptr;
-    QLabel* logo_ = nullptr;
     CarListView* carList_ = nullptr;
     CarListModel* carListModel_ = nullptr;
     CarListInput* carListInput_ = nullptr;
     QRadioButton* careerCarsOption_ = nullptr;
     QRadioButton* myCarsOption_ = nullptr;
     QPushButton* openButton_ = nullptr;
+    QGroupBox* tuningFrame_ = nullptr;
     std::array<QComboBox*, kCategoryCount> levelLists_{};
     std::array<QCheckBox*, kCategoryCount> junkmanBoxes_{};
     QPushButton* saveButton_ = nullptr;
-    std::array<QLabel*, assets::kSkinTileCount> skinTiles_{};
-    std::optional<LabelPair> titleText_;
-    std::optional<LabelPair> minimiseGlyph_;
-    std::optional<LabelPair> closeGlyph_;
-    Chrome* chrome_ = nullptr;
 
-    std::unique_ptr<DrawingView> view_;
+    // What was drawn last, so that a list is filled anew and scrolled only when it changes.
+    std::array<std::optional<LevelList>, kCategoryCount> levelListsDrawn_{};
+    std::optional<std::size_t> selectedRowDrawn_;
+
     std::unique_ptr<Editor> editor_;  // from start-up on
 };
 

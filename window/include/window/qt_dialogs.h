@@ -2,13 +2,13 @@
 
 // The message boxes and the open-file dialog as Qt shows them.
 
-#include "editor/editor_view.h"
+#include "window/dialogs.h"
 
 class QWidget;
 
 namespace kolbenhub {
 
-class QtDialogs final : public EditorView {
+class QtDialogs final : public Dialogs {
 public:
     // The window the dialogs belong to, once it exists.
     void SetParent(QWidget* parent) { parent_ = parent; }

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "editor/editor_view.h"
+#include "editor/save_game_chooser.h"
 
 namespace kolbenhub {
 

@@ -2,9 +2,6 @@
 
 #include <QRegion>
 #include <QSize>
-#include <span>
-
-class QWidget;
 
 namespace kolbenhub {
 
@@ -16,10 +13,5 @@ QRegion RoundRectRegion(QSize size, int cornerSize);
 // Whether the window system cuts a window to its mask. A Wayland compositor does not: there the
 // window has a translucent background and paints nothing outside its outline.
 bool SystemShapesWindows();
-
-// Makes the region the window's clickable outline and redraws the window. Where the window
-// has a translucent background, the outline is also what it shows: the controls that lie
-// along its edge are cut to it, and the window paints its background within it.
-void SetWindowOutline(QWidget& window, const QRegion& outline, std::span<QWidget* const> edgeParts);
 
 }  // namespace kolbenhub

@@ -1,17 +1,10 @@
-#include "support/fake_view.h"
+#include "support/fake_dialogs.h"
 
 #include <stdexcept>
 
 namespace kolbenhub::test {
 
-void MessageLog::Inform(const Message& message) {
-    if (whileOpen) {
-        whileOpen(message);
-    }
-    shown.push_back(message);
-}
-
-std::optional<ChosenFile> ScriptedOpenDialog::Choose() {
+std::optional<ChosenFile> ScriptedOpenDialog::ChooseSaveGame() {
     ++shown;
     if (answers.empty()) {
         throw std::logic_error("the open-file dialog was shown without a scripted answer");

@@ -1,0 +1,33 @@
+#pragma once
+
+// The window's dialogs as plain data: the messages shown and the files the player picks.
+
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "editor/save_game_chooser.h"
+#include "editor/texts.h"
+
+namespace kolbenhub::test {
+
+// Every message box shown, in order.
+struct MessageLog {
+    std::vector<Message> shown;
+};
+
+// Answers the open-file dialog with the scripted choices, one per showing; nothing stands for
+// the player cancelling.
+struct ScriptedOpenDialog final : SaveGameChooser {
+    std::optional<ChosenFile> ChooseSaveGame() override;
+    void RememberSaveGame(const std::filesystem::path& saveGame) override {
+        remembered.push_back(saveGame);
+    }
+
+    std::deque<std::optional<ChosenFile>> answers;
+    int shown = 0;
+    std::vector<std::filesystem::path> remembered;  // in order
+};
+
+}  // namespace kolbenhub::test

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QAbstractButton>
+
+namespace kolbenhub {
+
+// The minimise and close buttons of the window's own title bar: a window symbol (a bar, a
+// cross) drawn in grey over a white copy one pixel to the right and below, which reads as grey
+// with a white edge. Sized from its font as a symbol font's character would be.
+class GlyphButton : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    enum class Glyph { Minimise, Close };
+
+    GlyphButton(Glyph glyph, QWidget* parent);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+    // Where the white copy lies from the grey one; one pixel right and below unless set.
+    void SetEdgeOffset(QPoint offset);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void PaintGlyph(QPainter& painter, const QColor& colour, QPointF offset) const;
+
+    Glyph glyph_;
+    QPoint edgeOffset_{1, 1};
+};
+
+}  // namespace kolbenhub

@@ -1,0 +1,203 @@
+#include "window/skinned_frame.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWindow>
+#include <cmath>
+
+#include "asset_paths.h"
+#include "editor/texts.h"
+#include "picture.h"
+#include "window/glyph_button.h"
+#include "window/link_addresses.h"
+#include "window/link_button.h"
+#include "window/link_opener.h"
+#include "window/qt_strings.h"
+#include "window/rounded_outline.h"
+
+namespace kolbenhub {
+
+namespace fl = form_layout;
+
+namespace {
+
+// Half-way positions go to the even neighbour.
+int RoundToPixel(double value) {
+    return static_cast<int>(std::nearbyint(value));
+}
+
+// The title: grey lettering over a white copy one pixel to the right and below, which reads as
+// grey with a white edge on the frame's tiles. To a screen reader it is the plain text.
+class TitleLabel final : public QLabel {
+public:
+    explicit TitleLabel(QWidget* parent) : QLabel(parent) {
+        setFont(fl::Arial(fl::kTitleFont));
+        move(fl::kTitle);
+    }
+
+    void SetText(const QString& text) {
+        setText(text);
+        resize(TextSize() + QSize(1, 1));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QRect front(QPoint(0, 0), TextSize());
+        painter.setPen(fl::kTitleEdgeColour);
+        painter.drawText(front.translated(1, 1), Qt::AlignLeft | Qt::AlignVCenter, text());
+        painter.setPen(fl::kTitleColour);
+        painter.drawText(front, Qt::AlignLeft | Qt::AlignVCenter, text());
+    }
+
+private:
+    QSize TextSize() const {
+        return fontMetrics().boundingRect(QRect(), Qt::AlignLeft, text()).size();
+    }
+};
+
+}  // namespace
+
+SkinnedFrame::SkinnedFrame(LinkOpener& links) {
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // Where the system cannot cut the window to its rounded outline, the window leaves its
+    // corners transparent itself.
+    setAttribute(Qt::WA_TranslucentBackground, !SystemShapesWindows());
+    setMinimumSize(fl::kMinimumSide, fl::kMinimumSide);
+    for (int tile = 0; tile < fl::kTileCount; ++tile) {
+        tilePictures_[tile] =
+            assets::LoadPicture(assets::skinTilePath(static_cast<assets::SkinTile>(tile)));
+    }
+    // Made first, so that the title bar's buttons and the links lie in front of it.
+    content_ = new QWidget(this);
+    content_->setObjectName(QStringLiteral("content"));
+    title_ = new TitleLabel(this);
+    title_->setObjectName(QStringLiteral("title"));
+    CreateTitleBar();
+    CreateLinks(links);
+}
+
+void SkinnedFrame::CreateTitleBar() {
+    minimise_ = new GlyphButton(GlyphButton::Glyph::Minimise, this);
+    close_ = new GlyphButton(GlyphButton::Glyph::Close, this);
+    minimise_->setObjectName(QStringLiteral("minimiseButton"));
+    close_->setObjectName(QStringLiteral("closeButton"));
+    minimise_->setToolTip(ToQString(captions::kMinimiseTip));
+    close_->setToolTip(ToQString(captions::kCloseTip));
+    minimise_->setAccessibleName(ToQString(captions::kMinimiseName));
+    close_->setAccessibleName(ToQString(captions::kCloseName));
+    for (GlyphButton* button : {minimise_, close_}) {
+        button->setFont(fl::Arial(fl::kGlyphFont));
+        button->resize(button->sizeHint());
+    }
+    // The task bar entry keeps the window's caption and icon, so the player can restore it.
+    connect(minimise_, &QAbstractButton::clicked, this, &QWidget::showMinimized);
+    // The only window: closing it ends the program, unsaved changes are dropped without asking.
+    connect(close_, &QAbstractButton::clicked, this, &QWidget::close);
+}
+
+void SkinnedFrame::CreateLinks(LinkOpener& opener) {
+    for (std::size_t i = 0; i < fl::kFanSiteLinks.size(); ++i) {
+        auto* link = new LinkButton(kFanSiteAddresses[i], this);
+        link->setObjectName(QStringLiteral("fanSiteLink%1").arg(i));
+        link->setFont(fl::Arial(fl::kLinkFont));
+        link->setGeometry(QRect(fl::kFanSiteLinks[i], link->sizeHint()));
+        // The address is what the link shows.
+        connect(link, &QAbstractButton::clicked, this,
+                [&opener, link] { opener.Open(link->text()); });
+    }
+}
+
+void SkinnedFrame::SetTitle(const QString& title) {
+    static_cast<TitleLabel*>(title_)->SetText(title);
+}
+
+void SkinnedFrame::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    LayOut();
+}
+
+void SkinnedFrame::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        LayOut();
+    }
+}
+
+// A minimised window keeps its layout until it is restored.
+void SkinnedFrame::LayOut() {
+    if (isMinimized()) {
+        return;
+    }
+    content_->resize(size());
+    for (int tile = 0; tile < fl::kTileCount; ++tile) {
+        const QSize shown = fl::TileRect(tile, size()).size() * devicePixelRatio();
+        QPixmap scaled = QPixmap::fromImage(tilePictures_[tile].toImage().scaled(
+            shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        scaled.setDevicePixelRatio(devicePixelRatio());
+        tilesShown_[tile] = scaled;
+    }
+    // The close button ends where the top-right corner tile begins, the minimise button half
+    // its own width to the left of it.
+    const int closeX = width() - fl::kTileSize - close_->width();
+    close_->move(closeX, fl::kGlyphY);
+    const double minimiseX = closeX - 1.5 * minimise_->width();
+    minimise_->move(RoundToPixel(minimiseX), fl::kGlyphY);
+    // Each copy is rounded on its own, as the window has always placed them: at some widths the
+    // white copy lies straight under the grey one.
+    minimise_->SetEdgeOffset({RoundToPixel(minimiseX + 1) - RoundToPixel(minimiseX), 1});
+    setMask(RoundRectRegion(size(), fl::kCornerSize));
+    update();
+}
+
+void SkinnedFrame::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (testAttribute(Qt::WA_TranslucentBackground)) {
+        painter.setClipRegion(mask());
+        painter.fillRect(rect(), palette().window());
+    }
+    for (int tile = 0; tile < fl::kTileCount; ++tile) {
+        painter.drawPixmap(fl::TileRect(tile, size()).topLeft(), tilesShown_[tile]);
+    }
+}
+
+bool SkinnedFrame::IsDragHandle(QPoint at) const {
+    for (int tile = 0; tile < fl::kTileCount; ++tile) {
+        if (fl::TileRect(tile, size()).contains(at)) {
+            return true;
+        }
+    }
+    return title_->geometry().contains(at);
+}
+
+// The window system moves the window where it can: under Wayland a program may not place its
+// own window at all. Without a window manager nobody else moves it, so the window follows
+// the pointer itself. Any other button leaves the window where it is.
+void SkinnedFrame::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    dragging_ = false;
+    if (!IsDragHandle(event->position().toPoint())) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    QWindow* handle = windowHandle();
+    dragging_ = handle == nullptr || !handle->startSystemMove();
+    dragStart_ = {RoundToPixel(event->position().x()), RoundToPixel(event->position().y())};
+}
+
+// The pressed point stays under the pointer while the left button alone is held.
+void SkinnedFrame::mouseMoveEvent(QMouseEvent* event) {
+    if (!dragging_ || event->buttons() != Qt::LeftButton) {
+        QWidget::mouseMoveEvent(event);
+        return;
+    }
+    move(pos() + QPoint(RoundToPixel(event->position().x() - dragStart_.x()),
+                        RoundToPixel(event->position().y() - dragStart_.y())));
+}
+
+}  // namespace kolbenhub
