@@ -60,7 +60,7 @@ void Editor::ShowJunkmanParts(std::uint8_t stored, const std::optional<CarRules>
     for (int category = 0; category < kCategoryCount; ++category) {
         CategoryTuning& tuning = session_.tuning[category];
         tuning.junkmanLocked =
-            lock == JunkmanLock::AllParts || (lock == JunkmanLock::TurboOnly && category == Turbo);
+            lock == JunkmanLock::AllParts || (lock == JunkmanLock::TurboPart && category == Turbo);
         tuning.junkman = parts[category] && !tuning.junkmanLocked;
     }
 }

@@ -9,7 +9,7 @@ namespace {
 constexpr CarRules G(int group, JunkmanLock lock = JunkmanLock::None) {
     return {group, lock};
 }
-constexpr JunkmanLock kTurbo = JunkmanLock::TurboOnly;
+constexpr JunkmanLock kTurbo = JunkmanLock::TurboPart;
 constexpr JunkmanLock kAll = JunkmanLock::AllParts;
 
 // Car 1 first, in the order of the game's car list.

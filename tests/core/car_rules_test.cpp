@@ -16,7 +16,7 @@ namespace kolbenhub {
 namespace {
 
 constexpr JunkmanLock kNone = JunkmanLock::None;
-constexpr JunkmanLock kTurbo = JunkmanLock::TurboOnly;
+constexpr JunkmanLock kTurbo = JunkmanLock::TurboPart;
 constexpr JunkmanLock kAll = JunkmanLock::AllParts;
 
 struct KnownCar {
@@ -61,7 +61,7 @@ const char* LockName(JunkmanLock lock) {
     switch (lock) {
         case JunkmanLock::None:
             return "no lock";
-        case JunkmanLock::TurboOnly:
+        case JunkmanLock::TurboPart:
             return "Turbo locked";
         case JunkmanLock::AllParts:
             return "all parts locked";

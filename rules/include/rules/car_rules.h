@@ -8,7 +8,7 @@
 
 namespace kolbenhub {
 
-enum class JunkmanLock { None, TurboOnly, AllParts };
+enum class JunkmanLock { None, TurboPart, AllParts };
 
 struct CarRules {
     int levelGroup;  // 1 to 6
