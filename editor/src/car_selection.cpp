@@ -14,8 +14,7 @@ void Editor::SelectCar(std::size_t row) {
     if (!chosen.record) {
         return;
     }
-    const std::optional<CarRules> rules =
-        RulesOfCar(static_cast<long long>(chosen.record->carIndex));
+    const std::optional<CarRules> rules = RulesOfCar(chosen.record->carIndex);
     ShowLevelLists(rules);
     if (!chosen.record->block) {
         LockDuplicate();

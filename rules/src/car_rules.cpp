@@ -68,11 +68,11 @@ constexpr std::array<CarRules, 50> kRulesByCar = {
 
 }  // namespace
 
-std::optional<CarRules> RulesOfCar(long long carIndex) {
-    if (carIndex < 1 || carIndex > static_cast<long long>(kRulesByCar.size())) {
+std::optional<CarRules> RulesOfCar(std::size_t carIndex) {
+    if (carIndex < 1 || carIndex > kRulesByCar.size()) {
         return std::nullopt;
     }
-    return kRulesByCar[static_cast<std::size_t>(carIndex - 1)];
+    return kRulesByCar[carIndex - 1];
 }
 
 }  // namespace kolbenhub

@@ -4,6 +4,7 @@
 // that decides its level lists, and the Junkman parts it cannot take. Cars from 51 on are
 // not the game's own and have neither.
 
+#include <cstddef>
 #include <optional>
 
 namespace kolbenhub {
@@ -15,6 +16,6 @@ struct CarRules {
     JunkmanLock lock;
 };
 
-std::optional<CarRules> RulesOfCar(long long carIndex);
+std::optional<CarRules> RulesOfCar(std::size_t carIndex);
 
 }  // namespace kolbenhub
