@@ -215,7 +215,7 @@ void MainWindow::CreateChrome() {
     for (int i = 0; i < assets::kSkinTileCount; ++i) {
         skinTiles_[i] = MakeIndexed<QLabel>(this, "skinTile", i);
         skinTiles_[i]->setPixmap(
-            assets::LoadPicture(assets::skinTilePath(static_cast<assets::SkinTile>(i))));
+            assets::LoadPicture(assets::SkinTilePath(static_cast<assets::SkinTile>(i))));
         skinTiles_[i]->setScaledContents(true);
     }
     const auto pair = [this](std::optional<LabelPair>& target, const char* name, auto make) {
