@@ -2,7 +2,7 @@
 
 namespace kolbenhub::assets {
 
-QString skinTilePath(SkinTile tile) {
+QString SkinTilePath(SkinTile tile) {
     return QStringLiteral(":/assets/skin%1.pixels").arg(static_cast<int>(tile));
 }
 

@@ -32,6 +32,6 @@ inline constexpr int kSkinTileCount = 8;
 inline constexpr int kSkinTileShownSize = 28;
 
 // Resource path of one frame tile, e.g. ":/assets/skin3.pixels".
-QString skinTilePath(SkinTile tile);
+QString SkinTilePath(SkinTile tile);
 
 }  // namespace kolbenhub::assets

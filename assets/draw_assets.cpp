@@ -25,45 +25,45 @@ namespace {
 
 using namespace kolbenhub;
 
-bool reportUnwritten(const QString& path) {
+bool ReportUnwritten(const QString& path) {
     QTextStream(stderr) << "draw_assets: cannot write " << path << '\n';
     return false;
 }
 
-bool savePng(const QDir& folder, const QString& name, const QImage& image) {
+bool SavePng(const QDir& folder, const QString& name, const QImage& image) {
     const QString path = folder.filePath(name);
-    return image.save(path, "PNG") || reportUnwritten(path);
+    return image.save(path, "PNG") || ReportUnwritten(path);
 }
 
-bool saveBytes(const QDir& folder, const QString& name, const QByteArray& bytes) {
+bool SaveBytes(const QDir& folder, const QString& name, const QByteArray& bytes) {
     const QString path = folder.filePath(name);
     QFile file(path);
     const bool written =
         !bytes.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-    return written || reportUnwritten(path);
+    return written || ReportUnwritten(path);
 }
 
-bool savePicture(const QDir& folder, const QString& name, const QImage& image) {
-    return saveBytes(folder, name, assets::PictureFileBytes(image));
+bool SavePicture(const QDir& folder, const QString& name, const QImage& image) {
+    return SaveBytes(folder, name, assets::PictureFileBytes(image));
 }
 
-bool drawAll(const QDir& folder) {
-    const QImage icon16 = art::drawSmallProgramIcon();
-    const QImage icon32 = art::drawProgramIcon32();
+bool DrawAll(const QDir& folder) {
+    const QImage icon16 = art::DrawSmallProgramIcon();
+    const QImage icon32 = art::DrawProgramIcon32();
     // The desktop's icons.
-    bool ok = savePng(folder, QStringLiteral("icon16.png"), icon16);
-    ok &= savePng(folder, QStringLiteral("icon32.png"), icon32);
-    ok &= savePng(folder, QStringLiteral("icon256.png"), art::drawLargeProgramIcon(256));
+    bool ok = SavePng(folder, QStringLiteral("icon16.png"), icon16);
+    ok &= SavePng(folder, QStringLiteral("icon32.png"), icon32);
+    ok &= SavePng(folder, QStringLiteral("icon256.png"), art::DrawLargeProgramIcon(256));
     // Windows' icon of the executable, in Explorer and the task bar.
-    ok &= saveBytes(folder, QStringLiteral("icon.ico"), assets::IconFileBytes({icon16, icon32}));
+    ok &= SaveBytes(folder, QStringLiteral("icon.ico"), assets::IconFileBytes({icon16, icon32}));
     // The window's.
-    ok &= savePicture(folder, QStringLiteral("icon16.pixels"), icon16);
-    ok &= savePicture(folder, QStringLiteral("icon32.pixels"), icon32);
-    ok &= savePicture(folder, QStringLiteral("logo.pixels"), art::drawLogo());
-    ok &= savePicture(folder, QStringLiteral("list_background.pixels"), art::drawListBackground());
+    ok &= SavePicture(folder, QStringLiteral("icon16.pixels"), icon16);
+    ok &= SavePicture(folder, QStringLiteral("icon32.pixels"), icon32);
+    ok &= SavePicture(folder, QStringLiteral("logo.pixels"), art::DrawLogo());
+    ok &= SavePicture(folder, QStringLiteral("list_background.pixels"), art::DrawListBackground());
     for (int i = 0; i < assets::kSkinTileCount; ++i) {
         const auto tile = static_cast<assets::SkinTile>(i);
-        ok &= savePicture(folder, QStringLiteral("skin%1.pixels").arg(i), art::drawSkinTile(tile));
+        ok &= SavePicture(folder, QStringLiteral("skin%1.pixels").arg(i), art::DrawSkinTile(tile));
     }
     return ok;
 }
@@ -79,7 +79,7 @@ int main(int argc, char* argv[]) {
         QTextStream(stderr) << "usage: draw_assets OUTPUT_FOLDER\n";
         return EXIT_FAILURE;
     }
-    if (!art::letteringFontAvailable()) {
+    if (!art::LetteringFontAvailable()) {
         QTextStream(stderr) << "draw_assets: font '" << art::kLetteringFamily
                             << "' (bold italic) not found; install fonts-liberation\n";
         return EXIT_FAILURE;
@@ -89,5 +89,5 @@ int main(int argc, char* argv[]) {
         QTextStream(stderr) << "draw_assets: cannot create " << folder.path() << '\n';
         return EXIT_FAILURE;
     }
-    return drawAll(folder) ? EXIT_SUCCESS : EXIT_FAILURE;
+    return DrawAll(folder) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -5,7 +5,7 @@
 
 namespace kolbenhub::art {
 
-bool letteringFontAvailable() {
+bool LetteringFontAvailable() {
     QFont font(kLetteringFamily);
     font.setBold(true);
     font.setItalic(true);

@@ -10,6 +10,6 @@ inline const QString kLetteringFamily = QStringLiteral("Liberation Sans");
 // True when the font database really resolves the lettering family (and its
 // bold italic) instead of quietly substituting another typeface, which
 // would make builds on different machines draw different logos.
-bool letteringFontAvailable();
+bool LetteringFontAvailable();
 
 }  // namespace kolbenhub::art

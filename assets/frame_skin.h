@@ -13,6 +13,6 @@ inline constexpr int kSkinTileSize = 32;
 // Edges vary only across the frame's thickness, so the window may stretch them
 // along their length; corners are quarter rings that continue the edges
 // without a seam.
-QImage drawSkinTile(assets::SkinTile tile);
+QImage DrawSkinTile(assets::SkinTile tile);
 
 }  // namespace kolbenhub::art

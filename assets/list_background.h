@@ -9,6 +9,6 @@ inline constexpr int kListBackgroundHeight = 218;
 
 // Near-white backdrop for the car list: a faint waving chequered flag rises
 // from the lower-right corner and fades out long before the text column.
-QImage drawListBackground();
+QImage DrawListBackground();
 
 }  // namespace kolbenhub::art

@@ -19,7 +19,7 @@ const QRectF kPlate(0.5, 0.5, kLogoWidth - 1.0, kLogoHeight - 1.0);
 constexpr double kPlateRadius = 14.0;
 constexpr double kCarbonCell = 5.0;
 
-QPainterPath platePath() {
+QPainterPath PlatePath() {
     QPainterPath path;
     path.addRoundedRect(kPlate, kPlateRadius, kPlateRadius);
     return path;
@@ -28,7 +28,7 @@ QPainterPath platePath() {
 // A 2 x 2 twill: neighbouring cells carry their sheen across or along, which
 // is what makes woven carbon shimmer; kept dark and low in contrast so the
 // lettering leads.
-void paintCarbon(QPainter& p) {
+void PaintCarbon(QPainter& p) {
     const int columns = static_cast<int>(kLogoWidth / kCarbonCell) + 1;
     const int rows = static_cast<int>(kLogoHeight / kCarbonCell) + 1;
     for (int row = 0; row < rows; ++row) {
@@ -46,7 +46,7 @@ void paintCarbon(QPainter& p) {
 
 // Light falling from above: brighter top, darker bottom, plus soft glows
 // behind the lettering and the emblem.
-void paintLighting(QPainter& p) {
+void PaintLighting(QPainter& p) {
     QLinearGradient fall(QPointF(0, 0), QPointF(0, kLogoHeight));
     fall.setColorAt(0.0, QColor(255, 255, 255, 30));
     fall.setColorAt(0.45, QColor(255, 255, 255, 0));
@@ -66,7 +66,7 @@ void paintLighting(QPainter& p) {
 
 // Faint motion streaks sweeping across the carbon, thickest on the right
 // and dissolving towards the left, as if the plate were rushing past.
-void paintSpeedLines(QPainter& p) {
+void PaintSpeedLines(QPainter& p) {
     struct Streak {
         double y, left, right, thickness;
         int alpha;
@@ -89,7 +89,7 @@ void paintSpeedLines(QPainter& p) {
 
 // The racing stripe under the name: red running into orange, its tail
 // tapering away to the left and its head cut at the lettering's slant.
-void paintRacingStripe(QPainter& p, const QRectF& band) {
+void PaintRacingStripe(QPainter& p, const QRectF& band) {
     const double slant = band.height() * 0.35;
     QPainterPath stripe;
     stripe.moveTo(band.left(), band.bottom());
@@ -107,7 +107,7 @@ void paintRacingStripe(QPainter& p, const QRectF& band) {
     p.drawPath(stripe);
 }
 
-QFont letteringFont() {
+QFont LetteringFont() {
     QFont font(kLetteringFamily);
     font.setPixelSize(46);
     font.setBold(true);
@@ -116,15 +116,15 @@ QFont letteringFont() {
     return font;
 }
 
-QPainterPath letteringPath() {
+QPainterPath LetteringPath() {
     QPainterPath path;
-    path.addText(0, 0, letteringFont(), QStringLiteral("Kolbenhub"));
+    path.addText(0, 0, LetteringFont(), QStringLiteral("Kolbenhub"));
     // A little extra lean on top of the italic for a sense of speed.
     return QTransform().shear(-0.12, 0).map(path);
 }
 
-void paintLettering(QPainter& p, const QRectF& box) {
-    QPainterPath text = letteringPath();
+void PaintLettering(QPainter& p, const QRectF& box) {
+    QPainterPath text = LetteringPath();
     const QRectF bounds = text.boundingRect();
     const double scale = std::min(box.width() / bounds.width(), box.height() / bounds.height());
     QTransform fit;
@@ -137,10 +137,10 @@ void paintLettering(QPainter& p, const QRectF& box) {
     // Chrome: bright sky above a sharp horizon, darker ground below it.
     QLinearGradient chrome(QPointF(0, placed.top()), QPointF(0, placed.bottom()));
     chrome.setColorAt(0.0, QColor(0xff, 0xff, 0xff));
-    chrome.setColorAt(0.46, steel(0.80));
-    chrome.setColorAt(0.5, steel(0.42));
-    chrome.setColorAt(0.62, steel(0.58));
-    chrome.setColorAt(1.0, steel(0.92));
+    chrome.setColorAt(0.46, Steel(0.80));
+    chrome.setColorAt(0.5, Steel(0.42));
+    chrome.setColorAt(0.62, Steel(0.58));
+    chrome.setColorAt(1.0, Steel(0.92));
 
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(0, 0, 0, 150), 5.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -152,7 +152,7 @@ void paintLettering(QPainter& p, const QRectF& box) {
     p.drawPath(text);
 }
 
-void paintTagline(QPainter& p, const QRectF& box) {
+void PaintTagline(QPainter& p, const QRectF& box) {
     QFont font(kLetteringFamily);
     font.setPixelSize(10);
     font.setBold(true);
@@ -162,14 +162,14 @@ void paintTagline(QPainter& p, const QRectF& box) {
     p.drawText(box, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("SAVEGAME TUNING"));
 }
 
-void paintRim(QPainter& p) {
+void PaintRim(QPainter& p) {
     QLinearGradient rim(QPointF(0, 0), QPointF(0, kLogoHeight));
-    rim.setColorAt(0.0, steel(0.90));
-    rim.setColorAt(0.5, steel(0.55));
-    rim.setColorAt(1.0, steel(0.30));
+    rim.setColorAt(0.0, Steel(0.90));
+    rim.setColorAt(0.5, Steel(0.55));
+    rim.setColorAt(1.0, Steel(0.30));
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QBrush(rim), 1.6));
-    p.drawPath(platePath());
+    p.drawPath(PlatePath());
     p.setPen(QPen(QColor(0, 0, 0, 160), 1.0));
     const QRectF inner = kPlate.adjusted(2, 2, -2, -2);
     p.drawRoundedRect(inner, kPlateRadius - 2, kPlateRadius - 2);
@@ -177,23 +177,23 @@ void paintRim(QPainter& p) {
 
 }  // namespace
 
-QImage drawLogo() {
+QImage DrawLogo() {
     QImage image(kLogoWidth, kLogoHeight, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
-    p.setClipPath(platePath());
-    paintCarbon(p);
-    paintLighting(p);
-    paintSpeedLines(p);
-    paintEmblem(p, QRectF(9, 15, 92, 92));
-    paintLettering(p, QRectF(106, 24, 186, 50));
-    paintRacingStripe(p, QRectF(104, 79, 188, 6));
-    paintTagline(p, QRectF(112, 89, 178, 16));
+    p.setClipPath(PlatePath());
+    PaintCarbon(p);
+    PaintLighting(p);
+    PaintSpeedLines(p);
+    PaintEmblem(p, QRectF(9, 15, 92, 92));
+    PaintLettering(p, QRectF(106, 24, 186, 50));
+    PaintRacingStripe(p, QRectF(104, 79, 188, 6));
+    PaintTagline(p, QRectF(112, 89, 178, 16));
     p.setClipping(false);
-    paintRim(p);
+    PaintRim(p);
     p.end();
     return image.convertToFormat(QImage::Format_ARGB32);
 }

@@ -9,6 +9,6 @@ inline constexpr int kLogoHeight = 122;
 
 // The name plate shown in the window's top-left corner: chrome lettering on
 // carbon, with the emblem and a few speed streaks.
-QImage drawLogo();
+QImage DrawLogo();
 
 }  // namespace kolbenhub::art

@@ -6,17 +6,17 @@
 
 namespace kolbenhub::art {
 
-double clamp01(double value) {
+double Clamp01(double value) {
     return std::clamp(value, 0.0, 1.0);
 }
 
-double smoothstep(double edge0, double edge1, double x) {
-    const double t = clamp01((x - edge0) / (edge1 - edge0));
+double Smoothstep(double edge0, double edge1, double x) {
+    const double t = Clamp01((x - edge0) / (edge1 - edge0));
     return t * t * (3.0 - 2.0 * t);
 }
 
-QColor mix(const QColor& a, const QColor& b, double t) {
-    const double u = clamp01(t);
+QColor Mix(const QColor& a, const QColor& b, double t) {
+    const double u = Clamp01(t);
     const auto blend = [u](double from, double to) { return from + (to - from) * u; };
     return QColor::fromRgbF(static_cast<float>(blend(a.redF(), b.redF())),
                             static_cast<float>(blend(a.greenF(), b.greenF())),
@@ -24,7 +24,7 @@ QColor mix(const QColor& a, const QColor& b, double t) {
                             static_cast<float>(blend(a.alphaF(), b.alphaF())));
 }
 
-double latticeNoise(int x, int y, unsigned seed) {
+double LatticeNoise(int x, int y, unsigned seed) {
     // A fixed integer hash instead of <random>: the standard distributions
     // differ between library vendors, and the pictures must not.
     std::uint32_t h = static_cast<std::uint32_t>(x) * 0x8da6b343u;
@@ -38,19 +38,19 @@ double latticeNoise(int x, int y, unsigned seed) {
     return static_cast<double>(h & 0xffffffu) / static_cast<double>(0x1000000u);
 }
 
-double streakNoise(double x, unsigned seed) {
+double StreakNoise(double x, unsigned seed) {
     const double cell = std::floor(x);
-    const double t = smoothstep(0.0, 1.0, x - cell);
+    const double t = Smoothstep(0.0, 1.0, x - cell);
     const int i = static_cast<int>(cell);
-    return latticeNoise(i, 0, seed) * (1.0 - t) + latticeNoise(i + 1, 0, seed) * t;
+    return LatticeNoise(i, 0, seed) * (1.0 - t) + LatticeNoise(i + 1, 0, seed) * t;
 }
 
-QColor steel(double brightness) {
-    const double v = clamp01(brightness);
+QColor Steel(double brightness) {
+    const double v = Clamp01(brightness);
     // Polished steel reflects a little sky: lift blue, drop red a touch.
-    return QColor::fromRgbF(static_cast<float>(clamp01(v * 0.975)),
-                            static_cast<float>(clamp01(v * 0.99 + 0.004)),
-                            static_cast<float>(clamp01(v * 1.0 + 0.022)));
+    return QColor::fromRgbF(static_cast<float>(Clamp01(v * 0.975)),
+                            static_cast<float>(Clamp01(v * 0.99 + 0.004)),
+                            static_cast<float>(Clamp01(v * 1.0 + 0.022)));
 }
 
 }  // namespace kolbenhub::art

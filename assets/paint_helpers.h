@@ -6,21 +6,21 @@
 // deterministic so that every build draws byte-identical pictures.
 namespace kolbenhub::art {
 
-double clamp01(double value);
+double Clamp01(double value);
 
 // Hermite ramp from 0 at edge0 to 1 at edge1, flat outside.
-double smoothstep(double edge0, double edge1, double x);
+double Smoothstep(double edge0, double edge1, double x);
 
 // Linear blend of two colours, alpha included; t = 0 gives a, t = 1 gives b.
-QColor mix(const QColor& a, const QColor& b, double t);
+QColor Mix(const QColor& a, const QColor& b, double t);
 
 // Repeatable pseudo-random value in [0, 1) for an integer lattice point.
-double latticeNoise(int x, int y, unsigned seed);
+double LatticeNoise(int x, int y, unsigned seed);
 
 // Smoothly interpolated 1-D noise in [0, 1); used for brushed-metal streaks.
-double streakNoise(double x, unsigned seed);
+double StreakNoise(double x, unsigned seed);
 
 // A cool, slightly blue steel grey of the given brightness (0 black, 1 white).
-QColor steel(double brightness);
+QColor Steel(double brightness);
 
 }  // namespace kolbenhub::art

@@ -32,7 +32,7 @@ struct EmblemLayout {
     double outline;
 };
 
-EmblemLayout detailedLayout() {
+EmblemLayout DetailedLayout() {
     return {.teeth = 12,
             .gearTip = 124,
             .gearRoot = 103,
@@ -54,7 +54,7 @@ EmblemLayout detailedLayout() {
 // At 32 px one pixel is 8 grid units. Outlined edges lie on pixel centres
 // (8k + 4) so the one-pixel outline stays sharp, grooves fill whole pixel
 // rows, and fewer, wider teeth keep the gear legible.
-EmblemLayout crispLayout() {
+EmblemLayout CrispLayout() {
     return {.teeth = 10,
             .gearTip = 124,
             .gearRoot = 100,
@@ -75,7 +75,7 @@ EmblemLayout crispLayout() {
 
 const QColor kInk(0x1f, 0x24, 0x2a);
 
-QPainterPath gearPath(const EmblemLayout& layout) {
+QPainterPath GearPath(const EmblemLayout& layout) {
     const QPointF centre(kGrid / 2, kGrid / 2);
     const double pitch = 2 * std::numbers::pi / layout.teeth;
     QPolygonF outline;
@@ -95,28 +95,28 @@ QPainterPath gearPath(const EmblemLayout& layout) {
     return path;
 }
 
-void paintGear(QPainter& p, const EmblemLayout& layout) {
+void PaintGear(QPainter& p, const EmblemLayout& layout) {
     QLinearGradient body(QPointF(30, 10), QPointF(226, 246));
-    body.setColorAt(0.0, steel(0.66));
-    body.setColorAt(0.5, steel(0.42));
-    body.setColorAt(1.0, steel(0.24));
+    body.setColorAt(0.0, Steel(0.66));
+    body.setColorAt(0.5, Steel(0.42));
+    body.setColorAt(1.0, Steel(0.24));
     p.setPen(QPen(kInk, layout.outline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(body);
-    p.drawPath(gearPath(layout));
+    p.drawPath(GearPath(layout));
 
     // A recessed web inside the teeth gives the gear depth at large sizes.
     if (layout.recessedWeb) {
         const double web = layout.gearRoot - 16;
         QLinearGradient recess(QPointF(60, 60), QPointF(196, 196));
-        recess.setColorAt(0.0, steel(0.26));
-        recess.setColorAt(1.0, steel(0.44));
-        p.setPen(QPen(steel(0.18), 3));
+        recess.setColorAt(0.0, Steel(0.26));
+        recess.setColorAt(1.0, Steel(0.44));
+        p.setPen(QPen(Steel(0.18), 3));
         p.setBrush(recess);
         p.drawEllipse(QPointF(kGrid / 2, kGrid / 2), web, web);
     }
 }
 
-void paintRod(QPainter& p, const EmblemLayout& layout) {
+void PaintRod(QPainter& p, const EmblemLayout& layout) {
     const double top = layout.piston.center().y();
     const QPointF crank = layout.crankCentre;
     QPainterPath rod;
@@ -129,15 +129,15 @@ void paintRod(QPainter& p, const EmblemLayout& layout) {
 
     QLinearGradient metal(QPointF(crank.x() - layout.bigEndRadius, 0),
                           QPointF(crank.x() + layout.bigEndRadius, 0));
-    metal.setColorAt(0.0, steel(0.50));
-    metal.setColorAt(0.35, steel(0.86));
-    metal.setColorAt(1.0, steel(0.46));
+    metal.setColorAt(0.0, Steel(0.50));
+    metal.setColorAt(0.35, Steel(0.86));
+    metal.setColorAt(1.0, Steel(0.46));
     p.setPen(QPen(kInk, layout.outline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(metal);
     p.drawPath(rod.simplified());
 }
 
-void paintCrankPin(QPainter& p, const EmblemLayout& layout) {
+void PaintCrankPin(QPainter& p, const EmblemLayout& layout) {
     const QPointF c = layout.crankCentre;
     const double r = layout.crankPinRadius;
     QRadialGradient red(c + QPointF(-r * 0.35, -r * 0.4), r * 1.4);
@@ -149,21 +149,21 @@ void paintCrankPin(QPainter& p, const EmblemLayout& layout) {
     p.drawEllipse(c, r, r);
 }
 
-QPainterPath pistonPath(const EmblemLayout& layout) {
+QPainterPath PistonPath(const EmblemLayout& layout) {
     QPainterPath path;
     path.addRoundedRect(layout.piston, layout.crownRadius, layout.crownRadius);
     return path;
 }
 
-void paintPiston(QPainter& p, const EmblemLayout& layout) {
+void PaintPiston(QPainter& p, const EmblemLayout& layout) {
     const QRectF r = layout.piston;
     // Shaded like a cylinder lit from the upper left.
     QLinearGradient cylinder(QPointF(r.left(), 0), QPointF(r.right(), 0));
-    cylinder.setColorAt(0.0, steel(0.58));
-    cylinder.setColorAt(0.28, steel(0.98));
-    cylinder.setColorAt(0.55, steel(0.84));
-    cylinder.setColorAt(1.0, steel(0.52));
-    const QPainterPath body = pistonPath(layout);
+    cylinder.setColorAt(0.0, Steel(0.58));
+    cylinder.setColorAt(0.28, Steel(0.98));
+    cylinder.setColorAt(0.55, Steel(0.84));
+    cylinder.setColorAt(1.0, Steel(0.52));
+    const QPainterPath body = PistonPath(layout);
     p.setPen(Qt::NoPen);
     p.setBrush(cylinder);
     p.drawPath(body);
@@ -171,9 +171,9 @@ void paintPiston(QPainter& p, const EmblemLayout& layout) {
     p.save();
     p.setClipPath(body);
     QLinearGradient groove(QPointF(r.left(), 0), QPointF(r.right(), 0));
-    groove.setColorAt(0.0, steel(0.16));
-    groove.setColorAt(0.3, steel(0.36));
-    groove.setColorAt(1.0, steel(0.14));
+    groove.setColorAt(0.0, Steel(0.16));
+    groove.setColorAt(0.3, Steel(0.36));
+    groove.setColorAt(1.0, Steel(0.14));
     p.setBrush(groove);
     for (const double top : layout.grooveTops)
         p.drawRect(QRectF(r.left(), top, r.width(), layout.grooveHeight));
@@ -184,53 +184,53 @@ void paintPiston(QPainter& p, const EmblemLayout& layout) {
     p.drawPath(body);
 }
 
-void paintWristPin(QPainter& p, const EmblemLayout& layout) {
+void PaintWristPin(QPainter& p, const EmblemLayout& layout) {
     if (layout.wristPinRadius <= 0)
         return;
     const QPointF c(kGrid / 2, layout.wristPinY);
     const double r = layout.wristPinRadius;
     QRadialGradient pin(c + QPointF(-r * 0.4, -r * 0.4), r * 1.5);
-    pin.setColorAt(0.0, steel(0.95));
-    pin.setColorAt(1.0, steel(0.40));
+    pin.setColorAt(0.0, Steel(0.95));
+    pin.setColorAt(1.0, Steel(0.40));
     p.setPen(QPen(kInk, layout.outline * 0.8));
     p.setBrush(pin);
     p.drawEllipse(c, r, r);
 }
 
-void paintLayout(QPainter& p, const EmblemLayout& layout) {
-    paintGear(p, layout);
-    paintRod(p, layout);
-    paintCrankPin(p, layout);
-    paintPiston(p, layout);
-    paintWristPin(p, layout);
+void PaintLayout(QPainter& p, const EmblemLayout& layout) {
+    PaintGear(p, layout);
+    PaintRod(p, layout);
+    PaintCrankPin(p, layout);
+    PaintPiston(p, layout);
+    PaintWristPin(p, layout);
 }
 
-QImage render(int size, const EmblemLayout& layout) {
+QImage Render(int size, const EmblemLayout& layout) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(size / kGrid, size / kGrid);
-    paintLayout(p, layout);
+    PaintLayout(p, layout);
     p.end();
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
 }  // namespace
 
-QImage drawLargeProgramIcon(int size) {
-    return render(size, detailedLayout());
+QImage DrawLargeProgramIcon(int size) {
+    return Render(size, DetailedLayout());
 }
 
-QImage drawProgramIcon32() {
-    return render(32, crispLayout());
+QImage DrawProgramIcon32() {
+    return Render(32, CrispLayout());
 }
 
-void paintEmblem(QPainter& painter, const QRectF& square) {
+void PaintEmblem(QPainter& painter, const QRectF& square) {
     painter.save();
     painter.translate(square.topLeft());
     painter.scale(square.width() / kGrid, square.height() / kGrid);
-    paintLayout(painter, detailedLayout());
+    PaintLayout(painter, DetailedLayout());
     painter.restore();
 }
 

@@ -9,14 +9,14 @@ namespace kolbenhub::art {
 
 // The program's emblem, a piston standing in front of a steel gear with a
 // racing-red crank pin, in full detail for large sizes such as 256 px.
-QImage drawLargeProgramIcon(int size);
+QImage DrawLargeProgramIcon(int size);
 
 // The same emblem for 32 px with fewer teeth and pixel-aligned edges, since
 // shrinking the detailed drawing would blur the grooves into grey mush.
 // The 16 px icon has a drawing of its own, see small_icon.h.
-QImage drawProgramIcon32();
+QImage DrawProgramIcon32();
 
 // Paints the detailed emblem into any square area, e.g. inside the logo.
-void paintEmblem(QPainter& painter, const QRectF& square);
+void PaintEmblem(QPainter& painter, const QRectF& square);
 
 }  // namespace kolbenhub::art

@@ -15,7 +15,7 @@ constexpr std::array<const char*, 16> kPixels = {
     "....kkRRrokk....", "....kRRrrook....", "....kkrrookk....", ".....kkkkkk.....",
 };
 
-QColor colourOf(char code) {
+QColor ColourOf(char code) {
     switch (code) {
         case 'k':
             return QColor(0x1f, 0x24, 0x2a);
@@ -42,12 +42,12 @@ QColor colourOf(char code) {
 
 }  // namespace
 
-QImage drawSmallProgramIcon() {
+QImage DrawSmallProgramIcon() {
     constexpr int size = static_cast<int>(kPixels.size());
     QImage image(size, size, QImage::Format_ARGB32);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
-            image.setPixelColor(x, y, colourOf(kPixels[static_cast<std::size_t>(y)][x]));
+            image.setPixelColor(x, y, ColourOf(kPixels[static_cast<std::size_t>(y)][x]));
     return image;
 }
 

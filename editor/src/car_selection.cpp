@@ -14,8 +14,7 @@ Messages Editor::SelectCar(std::size_t row) {
         return {};  // the row that says so is no car
     }
     const CarRow& chosen = session_.rows.at(row);
-    const std::optional<CarRules> rules =
-        RulesOfCar(static_cast<long long>(chosen.record.carIndex));
+    const std::optional<CarRules> rules = RulesOfCar(chosen.record.carIndex);
     ShowLevelLists(rules);
     if (chosen.IsDuplicate()) {
         // The game keeps one data block per kind of car: a second car of the kind cannot be
@@ -56,7 +55,7 @@ void Editor::ShowJunkmanParts(std::uint8_t stored, const std::optional<CarRules>
     for (int category = 0; category < kCategoryCount; ++category) {
         CategoryTuning& tuning = session_.tuning[category];
         tuning.junkmanLocked =
-            lock == JunkmanLock::AllParts || (lock == JunkmanLock::TurboOnly && category == Turbo);
+            lock == JunkmanLock::AllParts || (lock == JunkmanLock::TurboPart && category == Turbo);
         tuning.junkman = parts[category] && !tuning.junkmanLocked;
     }
 }

@@ -6,33 +6,73 @@ namespace kolbenhub {
 
 namespace {
 
-constexpr CarRules G(int group, JunkmanLock lock = JunkmanLock::None) {
-    return {group, lock};
+constexpr CarRules Group(int levelGroup, JunkmanLock lock = JunkmanLock::None) {
+    return {levelGroup, lock};
 }
-constexpr JunkmanLock kTurbo = JunkmanLock::TurboOnly;
-constexpr JunkmanLock kAll = JunkmanLock::AllParts;
+constexpr JunkmanLock kTurboPartLocked = JunkmanLock::TurboPart;
+constexpr JunkmanLock kAllPartsLocked = JunkmanLock::AllParts;
 
-// Car 1 first, in the order of the game's car list.
+// One line a car, car 1 first, in the order of the game's car list, its index beside it.
 constexpr std::array<CarRules, 50> kRulesByCar = {
-    G(1),         G(2),         G(2),         G(2),         G(2),          // 1 to 5
-    G(3),         G(3),         G(2),         G(4),         G(1),          // 6 to 10
-    G(2),         G(3),         G(4),         G(2),         G(1),          // 11 to 15
-    G(1),         G(2),         G(1),         G(2),         G(4),          // 16 to 20
-    G(2),         G(1),         G(1),         G(3),         G(1),          // 21 to 25
-    G(4),         G(1),         G(2),         G(1),         G(2),          // 26 to 30
-    G(2),         G(1),         G(5, kTurbo), G(5, kTurbo), G(5),          // 31 to 35
-    G(6),         G(6, kAll),   G(6, kAll),   G(5, kTurbo), G(3, kTurbo),  // 36 to 40
-    G(5, kTurbo), G(1, kTurbo), G(1, kTurbo), G(6, kAll),   G(6, kAll),    // 41 to 45
-    G(6, kAll),   G(6, kAll),   G(6, kAll),   G(6, kAll),   G(5, kTurbo),  // 46 to 50
+    Group(1),                    // 1
+    Group(2),                    // 2
+    Group(2),                    // 3
+    Group(2),                    // 4
+    Group(2),                    // 5
+    Group(3),                    // 6
+    Group(3),                    // 7
+    Group(2),                    // 8
+    Group(4),                    // 9
+    Group(1),                    // 10
+    Group(2),                    // 11
+    Group(3),                    // 12
+    Group(4),                    // 13
+    Group(2),                    // 14
+    Group(1),                    // 15
+    Group(1),                    // 16
+    Group(2),                    // 17
+    Group(1),                    // 18
+    Group(2),                    // 19
+    Group(4),                    // 20
+    Group(2),                    // 21
+    Group(1),                    // 22
+    Group(1),                    // 23
+    Group(3),                    // 24
+    Group(1),                    // 25
+    Group(4),                    // 26
+    Group(1),                    // 27
+    Group(2),                    // 28
+    Group(1),                    // 29
+    Group(2),                    // 30
+    Group(2),                    // 31
+    Group(1),                    // 32
+    Group(5, kTurboPartLocked),  // 33
+    Group(5, kTurboPartLocked),  // 34
+    Group(5),                    // 35
+    Group(6),                    // 36
+    Group(6, kAllPartsLocked),   // 37
+    Group(6, kAllPartsLocked),   // 38
+    Group(5, kTurboPartLocked),  // 39
+    Group(3, kTurboPartLocked),  // 40
+    Group(5, kTurboPartLocked),  // 41
+    Group(1, kTurboPartLocked),  // 42
+    Group(1, kTurboPartLocked),  // 43
+    Group(6, kAllPartsLocked),   // 44
+    Group(6, kAllPartsLocked),   // 45
+    Group(6, kAllPartsLocked),   // 46
+    Group(6, kAllPartsLocked),   // 47
+    Group(6, kAllPartsLocked),   // 48
+    Group(6, kAllPartsLocked),   // 49
+    Group(5, kTurboPartLocked),  // 50
 };
 
 }  // namespace
 
-std::optional<CarRules> RulesOfCar(long long carIndex) {
-    if (carIndex < 1 || carIndex > static_cast<long long>(kRulesByCar.size())) {
+std::optional<CarRules> RulesOfCar(std::size_t carIndex) {
+    if (carIndex < 1 || carIndex > kRulesByCar.size()) {
         return std::nullopt;
     }
-    return kRulesByCar[static_cast<std::size_t>(carIndex - 1)];
+    return kRulesByCar[carIndex - 1];
 }
 
 }  // namespace kolbenhub

@@ -5,8 +5,8 @@
 
 namespace kolbenhub {
 
-bool IsValidJunkmanByte(long long value) {
-    return value >= 0 && value <= layout::kJunkmanMax;
+bool IsValidJunkmanByte(std::uint8_t value) {
+    return value <= layout::kJunkmanMax;
 }
 
 CheckedLevel CheckStoredLevel(std::size_t stored, std::size_t listLength) {

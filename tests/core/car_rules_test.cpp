@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -16,11 +17,11 @@ namespace kolbenhub {
 namespace {
 
 constexpr JunkmanLock kNone = JunkmanLock::None;
-constexpr JunkmanLock kTurbo = JunkmanLock::TurboOnly;
+constexpr JunkmanLock kTurbo = JunkmanLock::TurboPart;
 constexpr JunkmanLock kAll = JunkmanLock::AllParts;
 
 struct KnownCar {
-    long long carIndex;
+    std::size_t carIndex;
     int levelGroup;
     JunkmanLock lock;
 };
@@ -42,7 +43,7 @@ constexpr KnownCar kGameCars[] = {
 
 // Each index once, all 50 in order, or a car would go untested.
 constexpr bool NamesEachGameCarOnceInOrder() {
-    long long next = 1;
+    std::size_t next = 1;
     for (const KnownCar& car : kGameCars) {
         if (car.carIndex != next++) {
             return false;
@@ -53,7 +54,7 @@ constexpr bool NamesEachGameCarOnceInOrder() {
 static_assert(NamesEachGameCarOnceInOrder());
 
 struct RulesCase {
-    long long carIndex;
+    std::size_t carIndex;
     std::optional<CarRules> rules;
 };
 
@@ -61,7 +62,7 @@ const char* LockName(JunkmanLock lock) {
     switch (lock) {
         case JunkmanLock::None:
             return "no lock";
-        case JunkmanLock::TurboOnly:
+        case JunkmanLock::TurboPart:
             return "Turbo locked";
         case JunkmanLock::AllParts:
             return "all parts locked";
@@ -85,7 +86,7 @@ std::vector<RulesCase> AllCases() {
     for (const KnownCar& car : kGameCars) {
         cases.push_back({car.carIndex, CarRules{car.levelGroup, car.lock}});
     }
-    for (const long long outside : {-1LL, 0LL, 51LL, 52LL, 32'767LL}) {
+    for (const std::size_t outside : {0, 51, 52, 32'767}) {
         cases.push_back({outside, std::nullopt});
     }
     return cases;
@@ -105,9 +106,7 @@ TEST_P(RulesOfCarTest, GivesTheGameCarsGroupAndLockAndNothingOutsideThem) {
 
 INSTANTIATE_TEST_SUITE_P(Cars, RulesOfCarTest, ::testing::ValuesIn(AllCases()),
                          [](const auto& info) {
-                             const long long carIndex = info.param.carIndex;
-                             return carIndex < 0 ? "Minus" + std::to_string(-carIndex)
-                                                 : "Car" + std::to_string(carIndex);
+                             return "Car" + std::to_string(info.param.carIndex);
                          });
 
 }  // namespace

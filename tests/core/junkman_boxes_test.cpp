@@ -55,7 +55,7 @@ Flags Enabled(const test::EditorDriver& editor) {
 Flags UsableBoxes(int carIndex) {
     const std::optional<CarRules> rules = RulesOfCar(carIndex);
     switch (rules ? rules->lock : JunkmanLock::None) {
-        case JunkmanLock::TurboOnly:
+        case JunkmanLock::TurboPart:
             return AllBut(Turbo);
         case JunkmanLock::AllParts:
             return kNone;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Bounds, CheckStoredLevelTest,
                          [](const auto& info) { return info.param.name; });
 
 struct JunkmanByteCase {
-    long long value;
+    std::uint8_t value;
     bool valid;
 };
 

@@ -84,7 +84,7 @@ TEST(WindowPictures, AreAllThere) {
                          QString::fromLatin1(assets::kLogo),
                          QString::fromLatin1(assets::kListBackground)};
     for (int i = 0; i < assets::kSkinTileCount; ++i) {
-        paths << assets::skinTilePath(static_cast<assets::SkinTile>(i));
+        paths << assets::SkinTilePath(static_cast<assets::SkinTile>(i));
     }
     for (const QString& path : paths) {
         EXPECT_FALSE(assets::LoadPicture(path).isNull()) << path.toStdString();

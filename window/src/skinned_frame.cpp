@@ -68,7 +68,7 @@ SkinnedFrame::SkinnedFrame(LinkOpener& links) {
     setMinimumSize(fl::kMinimumSide, fl::kMinimumSide);
     for (int tile = 0; tile < fl::kTileCount; ++tile) {
         tilePictures_[tile] =
-            assets::LoadPicture(assets::skinTilePath(static_cast<assets::SkinTile>(tile)));
+            assets::LoadPicture(assets::SkinTilePath(static_cast<assets::SkinTile>(tile)));
     }
     // Made first, so that the title bar's buttons and the links lie in front of it.
     content_ = new QWidget(this);

@@ -4,17 +4,18 @@
 // that decides its level lists, and the Junkman parts it cannot take. Cars from 51 on are
 // not the game's own and have neither.
 
+#include <cstddef>
 #include <optional>
 
 namespace kolbenhub {
 
-enum class JunkmanLock { None, TurboOnly, AllParts };
+enum class JunkmanLock { None, TurboPart, AllParts };
 
 struct CarRules {
     int levelGroup;  // 1 to 6
     JunkmanLock lock;
 };
 
-std::optional<CarRules> RulesOfCar(long long carIndex);
+std::optional<CarRules> RulesOfCar(std::size_t carIndex);
 
 }  // namespace kolbenhub

@@ -8,7 +8,7 @@
 namespace kolbenhub {
 
 // A Junkman byte with bit 7 set comes from no game: somebody changed the save game by hand.
-bool IsValidJunkmanByte(long long value);
+bool IsValidJunkmanByte(std::uint8_t value);
 
 // A stored level lies within the car's list of `listLength` entries; beyond it the game's
 // highest level takes its place.
