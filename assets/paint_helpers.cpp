@@ -15,15 +15,6 @@ double Smoothstep(double edge0, double edge1, double x) {
     return t * t * (3.0 - 2.0 * t);
 }
 
-QColor Mix(const QColor& a, const QColor& b, double t) {
-    const double u = Clamp01(t);
-    const auto blend = [u](double from, double to) { return from + (to - from) * u; };
-    return QColor::fromRgbF(static_cast<float>(blend(a.redF(), b.redF())),
-                            static_cast<float>(blend(a.greenF(), b.greenF())),
-                            static_cast<float>(blend(a.blueF(), b.blueF())),
-                            static_cast<float>(blend(a.alphaF(), b.alphaF())));
-}
-
 double LatticeNoise(int x, int y, unsigned seed) {
     // A fixed integer hash instead of <random>: the standard distributions
     // differ between library vendors, and the pictures must not.

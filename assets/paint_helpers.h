@@ -11,9 +11,6 @@ double Clamp01(double value);
 // Hermite ramp from 0 at edge0 to 1 at edge1, flat outside.
 double Smoothstep(double edge0, double edge1, double x);
 
-// Linear blend of two colours, alpha included; t = 0 gives a, t = 1 gives b.
-QColor Mix(const QColor& a, const QColor& b, double t);
-
 // Repeatable pseudo-random value in [0, 1) for an integer lattice point.
 double LatticeNoise(int x, int y, unsigned seed);
 
