@@ -11,13 +11,16 @@ namespace kolbenhub::bench {
 ShownCarList::ShownCarList() {
     SetUpCarList(view_, model_);
     view_.resize(form_layout::kCarList.size());
-    model_.SetRows({CarRow::Placeholder()});
+    model_.Show(session_);
     view_.show();
     QCoreApplication::processEvents();
 }
 
 void ShownCarList::ShowRows(std::vector<CarRow> rows) {
-    model_.SetRows(std::move(rows));
+    session_.rows = std::move(rows);
+    session_.listsNoSaveGame = false;
+    ++session_.listNumber;
+    model_.Show(session_);
     view_.selectionModel()->clear();
     QCoreApplication::processEvents();
     // The event loop may not have painted yet; grabbing paints the whole view for sure.

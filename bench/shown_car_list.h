@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editor/car_row.h"
+#include "editor/session.h"
 #include "window/car_list_model.h"
 
 namespace kolbenhub::bench {
@@ -21,6 +22,7 @@ public:
     int ShownRowCount() const { return model_.rowCount(); }
 
 private:
+    EditingSession session_;  // no save game loaded, until rows are shown
     CarListModel model_;
     QTreeView view_;
 };

@@ -8,7 +8,6 @@ add_executable(window_tests
     window/case_names.cpp
     #window/chrome_accessibility_test.cpp
     window/checksums_test.cpp
-    window/command_line_test.cpp
     #window/chrome_drag_test.cpp
     #window/chrome_glyphs_test.cpp
     #window/chrome_layout_test.cpp
@@ -35,13 +34,12 @@ add_executable(window_tests
 target_compile_definitions(window_tests PRIVATE
     KOLBENHUB_SAMPLE_CAR_LIST="${PROJECT_SOURCE_DIR}/data/Cardata.bin"
     KOLBENHUB_DEMO_SAVE="${KOLBENHUB_DEMO_SAVE}"
-    KOLBENHUB_PROGRAM="$<TARGET_FILE:kolbenhub>"
     KOLBENHUB_ART_DIR="${PROJECT_BINARY_DIR}/assets/art"
     # The pixel test's recorded pictures, and where it leaves what it saw when they differ.
     KOLBENHUB_PIXELS_DIR="${CMAKE_CURRENT_SOURCE_DIR}/window/pixels"
     KOLBENHUB_PIXELS_MISMATCH_DIR="${CMAKE_CURRENT_BINARY_DIR}/window-pixels-mismatch")
-add_dependencies(window_tests kolbenhub_demo_save kolbenhub)
-target_link_libraries(window_tests PRIVATE kolbenhub_test_support kolbenhub_window Qt6::Test
+add_dependencies(window_tests kolbenhub_demo_save)
+target_link_libraries(window_tests PRIVATE kolbenhub_test_support kolbenhub_app Qt6::Test
                                            GTest::gtest)
 # A static Qt brings only the platform plugin of its system along.
 get_target_property(kolbenhub_qt_type Qt6::Core TYPE)

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "editor/checksum_command.h"
 #include "format/checksum_files.h"
 #include "support/car_tables.h"
 #include "support/expected_messages.h"
@@ -235,25 +234,6 @@ INSTANTIATE_TEST_SUITE_P(Faults, ChecksumWriteFaultTest,
                                            WriteFault{"LastHeaderCrcByte", 32, std::nullopt},
                                            WriteFault{"SyncOfTheSaveGame", std::nullopt, 1}),
                          [](const auto& info) { return info.param.name; });
-
-TEST_F(SaveChecksumsTest, CommandLineCorrectionThatFailsToWriteNamesTheCompleteBackup) {
-    SaveBytes wrong = TwoCars().WithChecksums().Bytes();
-    wrong[28197] = 3;
-    test::WriteFile(path, wrong);
-    disk.failingWrite = 1;  // the first checksum byte after the backup
-    const std::vector<std::filesystem::path> saves = {path};
-
-    const CommandReport report = RunChecksumCommand(ChecksumCommand::Fix, saves, disk);
-
-    EXPECT_EQ(report.exitStatus, kExitTrouble);
-    EXPECT_EQ(report.output, "");
-    EXPECT_EQ(report.errors,
-              test::expected::PathText(path) +
-                  ": Die Prüfsummen konnten nicht vollständig geschrieben werden! "
-                  "Bitte stelle den Spielstand aus der Sicherungskopie wieder her: " +
-                  test::expected::PathText(Backup(1)) + "\n");
-    EXPECT_EQ(ReadFile(Backup(1)), wrong);
-}
 
 }  // namespace
 }  // namespace kolbenhub

@@ -6,9 +6,9 @@
 #include <QWidget>
 #include <cstdio>
 
+#include "app/app.h"
 #include "exposed_wait.h"
 #include "shown_window_check.h"
-#include "window/app.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <QTreeView>
 
 #include "format/save_layout.h"
+#include "qt_text/qt_strings.h"
 #include "support/file_bytes.h"
 #include "support/printers.h"
 #include "support/save_builder.h"
 #include "window/qt_dialogs.h"
-#include "window/qt_strings.h"
 #include "window/user_folders.h"
 #include "window/window_fixture.h"
 

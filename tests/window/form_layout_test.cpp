@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "format/categories.h"
+#include "qt_text/qt_strings.h"
 #include "window/case_names.h"
-#include "window/qt_strings.h"
 #include "window/skin_layout.h"
 #include "window/window_fixture.h"
 

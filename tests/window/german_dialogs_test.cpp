@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "window/qt_translations.h"
+#include "qt_text/qt_translations.h"
 
 namespace kolbenhub::test {
 namespace {

@@ -9,13 +9,13 @@
 #include <QTreeView>
 #include <QUrl>
 
+#include "app/app.h"
 #include "format/save_layout.h"
+#include "qt_text/qt_strings.h"
 #include "support/expected_messages.h"
 #include "support/file_bytes.h"
 #include "support/printers.h"
 #include "support/save_builder.h"
-#include "window/app.h"
-#include "window/qt_strings.h"
 #include "window/window_fixture.h"
 
 namespace kolbenhub::test {

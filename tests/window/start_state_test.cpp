@@ -9,9 +9,9 @@
 #include <QTreeView>
 
 #include "editor/version.h"
+#include "qt_text/qt_strings.h"
 #include "support/printers.h"
 #include "window/form_layout.h"
-#include "window/qt_strings.h"
 #include "window/window_fixture.h"
 
 namespace kolbenhub::test {

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "window/qt_strings.h"
+#include "qt_text/qt_strings.h"
 #include "window/save_folder_memory.h"
 
 namespace kolbenhub::test {

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "support/fake_dialogs.h"
-#include "support/save_builder.h"
+#include "support/sample_save.h"
 #include "support/temp_folder.h"
 #include "window/dialogs.h"
 #include "window/link_opener.h"
@@ -57,14 +57,6 @@ struct LinkLog : LinkOpener {
 
 // The window's title with the given text in its brackets.
 QString TitleShowing(const QString& bracketed);
-
-// The sample car list's cars are found by "KH", their index and a check byte.
-KeyBytes SampleKey(int carIndex);
-
-// A save game for the sample car list. Career cars: car 2 ("Kestrel KX 20", every level up to
-// "Ultimate") in data set 1 with levels 4 1 2 3 0 2 1 and the Junkman engine and nitro, then
-// car 4 twice, in data sets 2 and 88. The player's own: car 5 in data set 3.
-SaveBuilder SampleSave();
 
 // What a screen reader does: the named action of a control's accessible interface.
 void DoAccessibleAction(QWidget* control, const QString& action);

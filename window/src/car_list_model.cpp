@@ -3,7 +3,7 @@
 #include "editor/list_cells.h"
 #include "editor/texts.h"
 #include "window/form_layout.h"
-#include "window/qt_strings.h"
+#include "qt_text/qt_strings.h"
 
 namespace kolbenhub {
 

@@ -10,14 +10,15 @@
 #include "asset_paths.h"
 #include "editor/car_list_loading.h"
 #include "picture.h"
+#include "qt_text/qt_strings.h"
 #include "window/car_list_input.h"
 #include "window/car_list_model.h"
 #include "window/car_list_setup.h"
 #include "window/car_list_view.h"
+#include "window/chosen_file.h"
 #include "window/dialogs.h"
 #include "window/file_drop.h"
 #include "window/form_layout.h"
-#include "window/qt_strings.h"
 
 namespace kolbenhub {
 

@@ -3,7 +3,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
-#include "window/qt_strings.h"
+#include "qt_text/qt_strings.h"
+#include "window/chosen_file.h"
 #include "window/save_folder_memory.h"
 
 namespace kolbenhub {

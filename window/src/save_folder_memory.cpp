@@ -6,7 +6,7 @@
 #include <QStandardPaths>
 
 #include "format/save_folder.h"
-#include "window/qt_strings.h"
+#include "qt_text/qt_strings.h"
 
 namespace kolbenhub {
 

@@ -8,11 +8,11 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include "qt_text/qt_strings.h"
 #include "window/car_list_input.h"
 #include "window/car_list_model.h"
 #include "window/car_list_view.h"
 #include "window/main_window.h"
-#include "window/qt_strings.h"
 
 namespace kolbenhub {
 

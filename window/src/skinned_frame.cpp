@@ -14,7 +14,7 @@
 #include "window/link_addresses.h"
 #include "window/link_button.h"
 #include "window/link_opener.h"
-#include "window/qt_strings.h"
+#include "qt_text/qt_strings.h"
 #include "window/rounded_outline.h"
 
 namespace kolbenhub {

@@ -1,15 +1,15 @@
-#include "window/app.h"
+#include "app/app.h"
 
 #include <QApplication>
 #include <QScreen>
 #include <QTimer>
 
-#include "editor/checksum_command.h"
+#include "app/checksum_command.h"
+#include "qt_text/qt_strings.h"
+#include "qt_text/qt_translations.h"
 #include "window/link_opener.h"
 #include "window/main_window.h"
 #include "window/qt_dialogs.h"
-#include "window/qt_strings.h"
-#include "window/qt_translations.h"
 #include "window/save_folder_memory.h"
 
 namespace kolbenhub {

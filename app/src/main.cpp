@@ -1,5 +1,5 @@
-#include "window/app.h"
-#include "window/command_line.h"
+#include "app/app.h"
+#include "app/command_line.h"
 
 int main(int argc, char** argv) {
     if (kolbenhub::RunsWithoutWindow(argc, argv)) {

@@ -1,4 +1,4 @@
-#include "window/command_line.h"
+#include "app/command_line.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/checksum_command.h"
+#include "app/checksum_command.h"
+#include "app/console_output.h"
 #include "editor/texts.h"
 #include "editor/version.h"
-#include "window/console_output.h"
-#include "window/qt_strings.h"
-#include "window/qt_translations.h"
+#include "qt_text/qt_strings.h"
+#include "qt_text/qt_translations.h"
 
 namespace kolbenhub {
 

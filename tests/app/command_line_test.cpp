@@ -10,12 +10,12 @@
 
 #include "editor/version.h"
 #include "format/save_checksums.h"
+#include "qt_text/qt_strings.h"
 #include "support/file_bytes.h"
 #include "support/printers.h"
+#include "support/sample_save.h"
 #include "support/save_builder.h"
 #include "support/temp_folder.h"
-#include "window/qt_strings.h"
-#include "window/window_fixture.h"
 
 namespace kolbenhub::test {
 namespace {

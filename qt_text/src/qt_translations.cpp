@@ -1,4 +1,4 @@
-#include "window/qt_translations.h"
+#include "qt_text/qt_translations.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,6 @@
-#include "window/qt_strings.h"
+#include "qt_text/qt_strings.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 namespace kolbenhub {
 
@@ -25,11 +23,6 @@ QString QStringFromPath(const std::filesystem::path& path) {
 #else
     return QFile::decodeName(QByteArray::fromStdString(path.native()));
 #endif
-}
-
-ChosenFile ChosenFileAt(const QString& path) {
-    const QString full = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    return ChosenFile{ToPath(full), QFileInfo(full).fileName().toStdString()};
 }
 
 }  // namespace kolbenhub

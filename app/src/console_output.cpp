@@ -1,4 +1,4 @@
-#include "window/console_output.h"
+#include "app/console_output.h"
 
 #ifdef _WIN32
 #include <io.h>

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "window/command_line.h"
+#include "app/command_line.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "editor/checksum_command.h"
+#include "app/checksum_command.h"
 
 #include <algorithm>
 

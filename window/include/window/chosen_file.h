@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+#include "editor/save_game_chooser.h"
+
+namespace kolbenhub {
+
+// A file named by its path, as the dialog names the one the player chose.
+ChosenFile ChosenFileAt(const QString& path);
+
+}  // namespace kolbenhub
