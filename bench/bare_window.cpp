@@ -13,20 +13,20 @@
 #include "shown_signal.h"
 #include "window/form_layout.h"
 
-namespace fl = kolbenhub::form_layout;
+namespace form_layout = kolbenhub::form_layout;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QWidget window(nullptr, Qt::FramelessWindowHint);
     window.setWindowTitle(QStringLiteral("NfS Kolbenhub"));
-    window.setFont(fl::Arial(fl::kWindowFont));
-    window.resize(fl::kStartSize);
+    window.setFont(form_layout::Arial(form_layout::kWindowFont));
+    window.resize(form_layout::kStartSize);
     QLabel label(QStringLiteral("NfS Kolbenhub"), &window);
-    label.setGeometry(fl::kDisclaimer);
+    label.setGeometry(form_layout::kDisclaimer);
     QPushButton button(QStringLiteral("Spielstand laden"), &window);
-    button.setGeometry(fl::kCarFrame.topLeft().x() + fl::kOpenButton.x(),
-                       fl::kCarFrame.topLeft().y() + fl::kOpenButton.y(), fl::kOpenButton.width(),
-                       fl::kOpenButton.height());
+    button.setGeometry(form_layout::kCarFrame.topLeft().x() + form_layout::kOpenButton.x(),
+                       form_layout::kCarFrame.topLeft().y() + form_layout::kOpenButton.y(),
+                       form_layout::kOpenButton.width(), form_layout::kOpenButton.height());
     window.show();
     QTimer::singleShot(0, &window, [&window] { kolbenhub::bench::ReportShownAndQuit(window); });
     return app.exec();

@@ -11,11 +11,9 @@
 
 namespace kolbenhub {
 
-namespace fl = form_layout;
-
 void SetUpCarList(QTreeView& view, CarListModel& model) {
     view.setModel(&model);
-    view.setFont(fl::Arial(fl::kWindowFont));
+    view.setFont(form_layout::Arial(form_layout::kWindowFont));
     view.setRootIsDecorated(false);
     view.setUniformRowHeights(true);
     view.setItemsExpandable(false);
@@ -33,7 +31,7 @@ void SetUpCarList(QTreeView& view, CarListModel& model) {
     view.header()->setMinimumSectionSize(0);
     view.header()->setStretchLastSection(false);
     for (int column = 0; column < static_cast<int>(kColumnCount); ++column) {
-        view.setColumnWidth(column, fl::kColumnWidths[static_cast<std::size_t>(column)]);
+        view.setColumnWidth(column, form_layout::kColumnWidths[static_cast<std::size_t>(column)]);
     }
     // Only the names stay visible; the other columns carry each row's data.
     for (int column = 1; column < static_cast<int>(kColumnCount); ++column) {

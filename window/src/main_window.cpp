@@ -22,8 +22,6 @@
 
 namespace kolbenhub {
 
-namespace fl = form_layout;
-
 namespace {
 
 // A control of the window with the name the tests and assistive technology find it by.
@@ -45,19 +43,19 @@ MainWindow::MainWindow(Services services, std::filesystem::path programFolder)
     QIcon icon(assets::LoadPicture(QString::fromLatin1(assets::kIcon32)));
     icon.addPixmap(assets::LoadPicture(QString::fromLatin1(assets::kIcon16)));
     setWindowIcon(icon);
-    setFont(fl::Arial(fl::kWindowFont));
-    resize(fl::kStartSize);
+    setFont(form_layout::Arial(form_layout::kWindowFont));
+    resize(form_layout::kStartSize);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, fl::kBackground);
+    palette.setColor(QPalette::Window, form_layout::kBackground);
     setPalette(palette);
 
     QWidget& content = Content();
     auto* logo = NamedControl<QLabel>(&content, QStringLiteral("logo"));
-    logo->setGeometry(fl::kLogo);
+    logo->setGeometry(form_layout::kLogo);
     logo->setPixmap(assets::LoadPicture(QString::fromLatin1(assets::kLogo)));
     auto* disclaimer = NamedControl<QLabel>(&content, QStringLiteral("disclaimer"),
                                             ToQString(captions::kDisclaimer));
-    disclaimer->setGeometry(fl::kDisclaimer);
+    disclaimer->setGeometry(form_layout::kDisclaimer);
     disclaimer->setWordWrap(true);
     disclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     CreateCarFrame(content);
@@ -90,15 +88,15 @@ void MainWindow::OpenSaveGame(const QString& path) {
 void MainWindow::CreateCarFrame(QWidget& content) {
     auto* frame = NamedControl<QGroupBox>(&content, QStringLiteral("carFrame"),
                                           ToQString(captions::kCarFrame));
-    frame->setGeometry(fl::kCarFrame);
-    frame->setFont(fl::Arial(fl::kBoldFont));
+    frame->setGeometry(form_layout::kCarFrame);
+    frame->setFont(form_layout::Arial(form_layout::kBoldFont));
 
     openButton_ = NamedControl<QPushButton>(frame, QStringLiteral("openButton"),
                                             ToQString(captions::kOpenButton));
-    openButton_->setGeometry(fl::kOpenButton);
+    openButton_->setGeometry(form_layout::kOpenButton);
 
     carList_ = NamedControl<CarListView>(frame, QStringLiteral("carList"));
-    carList_->setGeometry(fl::kCarList);
+    carList_->setGeometry(form_layout::kCarList);
     carListModel_ = new CarListModel(carList_);
     SetUpCarList(*carList_, *carListModel_);
     // Made once the list shows its model, so that it follows that model's selection.
@@ -106,37 +104,40 @@ void MainWindow::CreateCarFrame(QWidget& content) {
 
     careerCarsOption_ = NamedControl<QRadioButton>(frame, QStringLiteral("careerCarsOption"),
                                                    ToQString(captions::kCareerCarsOption));
-    careerCarsOption_->setGeometry(fl::kCareerCarsOption);
+    careerCarsOption_->setGeometry(form_layout::kCareerCarsOption);
     careerCarsOption_->setChecked(true);
     myCarsOption_ = NamedControl<QRadioButton>(frame, QStringLiteral("myCarsOption"),
                                                ToQString(captions::kMyCarsOption));
-    myCarsOption_->setGeometry(fl::kMyCarsOption);
+    myCarsOption_->setGeometry(form_layout::kMyCarsOption);
 }
 
 void MainWindow::CreateTuningFrame(QWidget& content) {
     tuningFrame_ = NamedControl<QGroupBox>(&content, QStringLiteral("tuningFrame"));
-    tuningFrame_->setGeometry(fl::kTuningFrame);
-    tuningFrame_->setFont(fl::Arial(fl::kBoldFont));
+    tuningFrame_->setGeometry(form_layout::kTuningFrame);
+    tuningFrame_->setFont(form_layout::Arial(form_layout::kBoldFont));
 
     for (int i = 0; i < kCategoryCount; ++i) {
         auto* label =
             NamedControl<QLabel>(tuningFrame_, QStringLiteral("categoryLabel%1").arg(i),
                                  ToQString(captions::CategoryName(static_cast<Category>(i))));
         label->adjustSize();
-        label->setGeometry(fl::kCategoryLabel.x(), fl::kCategoryLabel.y() + fl::kRowPitch * i,
-                           label->width(), fl::kCategoryLabelHeight);
+        label->setGeometry(form_layout::kCategoryLabel.x(),
+                           form_layout::kCategoryLabel.y() + form_layout::kRowPitch * i,
+                           label->width(), form_layout::kCategoryLabelHeight);
 
         levelLists_[i] =
             NamedControl<QComboBox>(tuningFrame_, QStringLiteral("levelList%1").arg(i));
-        levelLists_[i]->setGeometry(fl::kLevelList.translated(0, fl::kRowPitch * i));
+        levelLists_[i]->setGeometry(
+            form_layout::kLevelList.translated(0, form_layout::kRowPitch * i));
 
         junkmanBoxes_[i] = NamedControl<QCheckBox>(
             tuningFrame_, QStringLiteral("junkmanBox%1").arg(i), ToQString(captions::kJunkmanBox));
-        junkmanBoxes_[i]->setGeometry(fl::kJunkBox.translated(0, fl::kRowPitch * i));
+        junkmanBoxes_[i]->setGeometry(
+            form_layout::kJunkBox.translated(0, form_layout::kRowPitch * i));
     }
     saveButton_ = NamedControl<QPushButton>(tuningFrame_, QStringLiteral("saveButton"),
                                             ToQString(captions::kSaveButton));
-    saveButton_->setGeometry(fl::kSaveButton);
+    saveButton_->setGeometry(form_layout::kSaveButton);
 }
 
 // The keyboard goes through the car frame first, then category by category.

@@ -10,16 +10,14 @@
 #include "asset_paths.h"
 #include "editor/texts.h"
 #include "picture.h"
+#include "qt_text/qt_strings.h"
 #include "window/glyph_button.h"
 #include "window/link_addresses.h"
 #include "window/link_button.h"
 #include "window/link_opener.h"
-#include "qt_text/qt_strings.h"
 #include "window/rounded_outline.h"
 
 namespace kolbenhub {
-
-namespace fl = form_layout;
 
 namespace {
 
@@ -33,8 +31,8 @@ int RoundToPixel(double value) {
 class TitleLabel final : public QLabel {
 public:
     explicit TitleLabel(QWidget* parent) : QLabel(parent) {
-        setFont(fl::Arial(fl::kTitleFont));
-        move(fl::kTitle);
+        setFont(form_layout::Arial(form_layout::kTitleFont));
+        move(form_layout::kTitle);
     }
 
     void SetText(const QString& text) {
@@ -46,9 +44,9 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         const QRect front(QPoint(0, 0), TextSize());
-        painter.setPen(fl::kTitleEdgeColour);
+        painter.setPen(form_layout::kTitleEdgeColour);
         painter.drawText(front.translated(1, 1), Qt::AlignLeft | Qt::AlignVCenter, text());
-        painter.setPen(fl::kTitleColour);
+        painter.setPen(form_layout::kTitleColour);
         painter.drawText(front, Qt::AlignLeft | Qt::AlignVCenter, text());
     }
 
@@ -65,8 +63,8 @@ SkinnedFrame::SkinnedFrame(LinkOpener& links) {
     // Where the system cannot cut the window to its rounded outline, the window leaves its
     // corners transparent itself.
     setAttribute(Qt::WA_TranslucentBackground, !SystemShapesWindows());
-    setMinimumSize(fl::kMinimumSide, fl::kMinimumSide);
-    for (int tile = 0; tile < fl::kTileCount; ++tile) {
+    setMinimumSize(form_layout::kMinimumSide, form_layout::kMinimumSide);
+    for (int tile = 0; tile < form_layout::kTileCount; ++tile) {
         tilePictures_[tile] =
             assets::LoadPicture(assets::SkinTilePath(static_cast<assets::SkinTile>(tile)));
     }
@@ -89,7 +87,7 @@ void SkinnedFrame::CreateTitleBar() {
     minimise_->setAccessibleName(ToQString(captions::kMinimiseName));
     close_->setAccessibleName(ToQString(captions::kCloseName));
     for (GlyphButton* button : {minimise_, close_}) {
-        button->setFont(fl::Arial(fl::kGlyphFont));
+        button->setFont(form_layout::Arial(form_layout::kGlyphFont));
         button->resize(button->sizeHint());
     }
     // The task bar entry keeps the window's caption and icon, so the player can restore it.
@@ -99,11 +97,11 @@ void SkinnedFrame::CreateTitleBar() {
 }
 
 void SkinnedFrame::CreateLinks(LinkOpener& opener) {
-    for (std::size_t i = 0; i < fl::kFanSiteLinks.size(); ++i) {
+    for (std::size_t i = 0; i < form_layout::kFanSiteLinks.size(); ++i) {
         auto* link = new LinkButton(kFanSiteAddresses[i], this);
         link->setObjectName(QStringLiteral("fanSiteLink%1").arg(i));
-        link->setFont(fl::Arial(fl::kLinkFont));
-        link->setGeometry(QRect(fl::kFanSiteLinks[i], link->sizeHint()));
+        link->setFont(form_layout::Arial(form_layout::kLinkFont));
+        link->setGeometry(QRect(form_layout::kFanSiteLinks[i], link->sizeHint()));
         // The address is what the link shows.
         connect(link, &QAbstractButton::clicked, this,
                 [&opener, link] { opener.Open(link->text()); });
@@ -132,8 +130,8 @@ void SkinnedFrame::LayOut() {
         return;
     }
     content_->resize(size());
-    for (int tile = 0; tile < fl::kTileCount; ++tile) {
-        const QSize shown = fl::TileRect(tile, size()).size() * devicePixelRatio();
+    for (int tile = 0; tile < form_layout::kTileCount; ++tile) {
+        const QSize shown = form_layout::TileRect(tile, size()).size() * devicePixelRatio();
         QPixmap scaled = QPixmap::fromImage(tilePictures_[tile].toImage().scaled(
             shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         scaled.setDevicePixelRatio(devicePixelRatio());
@@ -141,14 +139,14 @@ void SkinnedFrame::LayOut() {
     }
     // The close button ends where the top-right corner tile begins, the minimise button half
     // its own width to the left of it.
-    const int closeX = width() - fl::kTileSize - close_->width();
-    close_->move(closeX, fl::kGlyphY);
+    const int closeX = width() - form_layout::kTileSize - close_->width();
+    close_->move(closeX, form_layout::kGlyphY);
     const double minimiseX = closeX - 1.5 * minimise_->width();
-    minimise_->move(RoundToPixel(minimiseX), fl::kGlyphY);
+    minimise_->move(RoundToPixel(minimiseX), form_layout::kGlyphY);
     // Each copy is rounded on its own, as the window has always placed them: at some widths the
     // white copy lies straight under the grey one.
     minimise_->SetEdgeOffset({RoundToPixel(minimiseX + 1) - RoundToPixel(minimiseX), 1});
-    setMask(RoundRectRegion(size(), fl::kCornerSize));
+    setMask(RoundRectRegion(size(), form_layout::kCornerSize));
     update();
 }
 
@@ -158,14 +156,14 @@ void SkinnedFrame::paintEvent(QPaintEvent*) {
         painter.setClipRegion(mask());
         painter.fillRect(rect(), palette().window());
     }
-    for (int tile = 0; tile < fl::kTileCount; ++tile) {
-        painter.drawPixmap(fl::TileRect(tile, size()).topLeft(), tilesShown_[tile]);
+    for (int tile = 0; tile < form_layout::kTileCount; ++tile) {
+        painter.drawPixmap(form_layout::TileRect(tile, size()).topLeft(), tilesShown_[tile]);
     }
 }
 
 bool SkinnedFrame::IsDragHandle(QPoint at) const {
-    for (int tile = 0; tile < fl::kTileCount; ++tile) {
-        if (fl::TileRect(tile, size()).contains(at)) {
+    for (int tile = 0; tile < form_layout::kTileCount; ++tile) {
+        if (form_layout::TileRect(tile, size()).contains(at)) {
             return true;
         }
     }
