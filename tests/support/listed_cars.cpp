@@ -42,8 +42,7 @@ LevelBytes FittingLevels(int carIndex) {
     if (const std::optional<CarRules> rules = RulesOfCar(carIndex)) {
         const GroupLists& lists = LevelGroupLists(rules->levelGroup);
         for (int category = 0; category < kCategoryCount; ++category) {
-            // A list's kind is its length.
-            levels[category] = static_cast<int>(lists[category]) > 1 ? 1 : 0;
+            levels[category] = LevelCount(lists[category]) > 1 ? 1 : 0;
         }
     }
     return levels;
