@@ -26,6 +26,8 @@ int RoundToPixel(double value) {
     return static_cast<int>(std::nearbyint(value));
 }
 
+}  // namespace
+
 // The title: grey lettering over a white copy one pixel to the right and below, which reads as
 // grey with a white edge on the frame's tiles. To a screen reader it is the plain text.
 class TitleLabel final : public QLabel {
@@ -55,8 +57,6 @@ private:
         return fontMetrics().boundingRect(QRect(), Qt::AlignLeft, text()).size();
     }
 };
-
-}  // namespace
 
 SkinnedFrame::SkinnedFrame(LinkOpener& links) {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
@@ -109,7 +109,7 @@ void SkinnedFrame::CreateLinks(LinkOpener& opener) {
 }
 
 void SkinnedFrame::SetTitle(const QString& title) {
-    static_cast<TitleLabel*>(title_)->SetText(title);
+    title_->SetText(title);
 }
 
 void SkinnedFrame::resizeEvent(QResizeEvent* event) {

@@ -11,13 +11,12 @@
 
 #include "window/form_layout.h"
 
-class QLabel;
-
 namespace kolbenhub {
 
 class GlyphButton;
 class LinkButton;
 class LinkOpener;
+class TitleLabel;
 
 class SkinnedFrame : public QWidget {
     Q_OBJECT
@@ -45,7 +44,7 @@ private:
     QWidget* content_ = nullptr;
     GlyphButton* minimise_ = nullptr;
     GlyphButton* close_ = nullptr;
-    QLabel* title_ = nullptr;
+    TitleLabel* title_ = nullptr;
     std::array<QPixmap, form_layout::kTileCount> tilePictures_;
     std::array<QPixmap, form_layout::kTileCount> tilesShown_;  // scaled to the window's size
     QPoint dragStart_;       // where the left button last went down on a drag handle
