@@ -98,13 +98,13 @@ void SkinnedFrame::CreateTitleBar() {
 
 void SkinnedFrame::CreateLinks(LinkOpener& opener) {
     for (std::size_t i = 0; i < form_layout::kFanSiteLinks.size(); ++i) {
-        auto* link = new LinkButton(kFanSiteAddresses[i], this);
+        const QString& address = kFanSiteAddresses[i];
+        auto* link = new LinkButton(address, this);
         link->setObjectName(QStringLiteral("fanSiteLink%1").arg(i));
         link->setFont(form_layout::Arial(form_layout::kLinkFont));
         link->setGeometry(QRect(form_layout::kFanSiteLinks[i], link->sizeHint()));
-        // The address is what the link shows.
         connect(link, &QAbstractButton::clicked, this,
-                [&opener, link] { opener.Open(link->text()); });
+                [&opener, address] { opener.Open(address); });
     }
 }
 
