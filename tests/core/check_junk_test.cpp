@@ -68,7 +68,8 @@ TEST_P(CheckJunkTest, RefusesOnlyNitroAndTurboOnSerie) {
 }
 
 // Car 1 offers four Nitro and three Turbo levels; car 36 only "Serie"; car 50 four Nitro
-// levels and only "Serie" for Turbo.
+// levels and only "Serie" for Turbo. Which categories need a level is the rule's own, tested
+// where the rules are; here, what the editor makes of it.
 INSTANTIATE_TEST_SUITE_P(
     Cases, CheckJunkTest,
     ::testing::Values(
@@ -85,11 +86,6 @@ INSTANTIATE_TEST_SUITE_P(
         JunkCase{"TurboBoxWhenSerieIsAllTheCarOffers", 50, Turbo, 0, true, Via::Box, std::nullopt,
                  true},
         JunkCase{"NitroBoxOnSerieOfCar50", 50, Nitro, 0, true, Via::Box, kJunkmanNitro, false},
-        JunkCase{"MotorBoxOnSerie", 1, Engine, 0, true, Via::Box, std::nullopt, true},
-        JunkCase{"GetriebeBoxOnSerie", 1, Gearbox, 0, true, Via::Box, std::nullopt, true},
-        JunkCase{"FahrwerkBoxOnSerie", 1, Suspension, 0, true, Via::Box, std::nullopt, true},
-        JunkCase{"ReifenBoxOnSerie", 1, Tyres, 0, true, Via::Box, std::nullopt, true},
-        JunkCase{"BremsenBoxOnSerie", 1, Brakes, 0, true, Via::Box, std::nullopt, true},
         JunkCase{"SerieChosenWithoutNitroBox", 1, Nitro, 0, false, Via::Level, std::nullopt, false},
         JunkCase{"NitroBoxUncheckedOnSerie", 1, Nitro, 0, false, Via::Box, std::nullopt, false},
         JunkCase{"TurboBoxOfCarWithoutLists", 51, Turbo, std::nullopt, true, Via::Box, std::nullopt,
