@@ -17,6 +17,7 @@ add_executable(window_tests
     #window/form_layout_test.cpp
     window/german_dialogs_test.cpp
     window/input_paths_test.cpp
+    window/messages_after_acts_test.cpp
     window/dialog_start_test.cpp
     window/empty_list_hint_test.cpp
     window/open_from_outside_test.cpp

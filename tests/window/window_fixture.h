@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -38,7 +39,12 @@ struct FakeDialogs final : Dialogs {
     FakeDialogs(MessageLog& messages, ScriptedOpenDialog& dialog)
         : messages(messages), dialog(dialog) {}
 
-    void Inform(const Message& message) override { messages.shown.push_back(message); }
+    void Inform(const Message& message) override {
+        if (whileShown) {
+            whileShown();
+        }
+        messages.shown.push_back(message);
+    }
     std::optional<ChosenFile> ChooseSaveGame() override { return dialog.ChooseSaveGame(); }
     void RememberSaveGame(const std::filesystem::path& saveGame) override {
         dialog.RememberSaveGame(saveGame);
@@ -46,6 +52,8 @@ struct FakeDialogs final : Dialogs {
 
     MessageLog& messages;
     ScriptedOpenDialog& dialog;
+    // Runs while a box is open, to look at the window behind it.
+    std::function<void()> whileShown;
 };
 
 // Every address handed to the browser, in order.
