@@ -15,6 +15,8 @@ add_executable(window_tests
     window/contrast.cpp
     window/contrast_test.cpp
     #window/form_layout_test.cpp
+    window/frame_pictures.cpp
+    window/frame_tiles_test.cpp
     window/german_dialogs_test.cpp
     window/input_paths_test.cpp
     window/dialog_start_test.cpp
