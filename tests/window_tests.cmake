@@ -10,13 +10,13 @@ add_executable(window_tests
     window/checksums_test.cpp
     #window/chrome_drag_test.cpp
     #window/chrome_glyphs_test.cpp
-    #window/chrome_layout_test.cpp
     #window/chrome_links_test.cpp
     window/contrast.cpp
     window/contrast_test.cpp
     #window/form_layout_test.cpp
     window/frame_pictures.cpp
     window/frame_tiles_test.cpp
+    window/frame_title_bar_test.cpp
     window/german_dialogs_test.cpp
     window/input_paths_test.cpp
     window/dialog_start_test.cpp
