@@ -27,7 +27,7 @@ add_executable(window_tests
     window/qt_printers.cpp
     window/rounded_outline_test.cpp
     window/start_state_test.cpp
-    #window/title_contrast_test.cpp
+    window/title_contrast_test.cpp
     window/translucent_outline_test.cpp
     window/window_fixture.cpp
     window/window_pixels_test.cpp
