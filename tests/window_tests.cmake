@@ -7,11 +7,11 @@ find_package(Qt6 REQUIRED COMPONENTS Test Widgets)
 add_executable(window_tests
     window/case_names.cpp
     window/checksums_test.cpp
-    #window/chrome_drag_test.cpp
     window/contrast.cpp
     window/contrast_test.cpp
     #window/form_layout_test.cpp
     window/frame_buttons_test.cpp
+    window/frame_drag_test.cpp
     window/frame_links_test.cpp
     window/frame_pictures.cpp
     window/frame_tiles_test.cpp
