@@ -9,7 +9,7 @@ add_executable(window_tests
     window/checksums_test.cpp
     window/contrast.cpp
     window/contrast_test.cpp
-    #window/form_layout_test.cpp
+    window/form_layout_test.cpp
     window/frame_buttons_test.cpp
     window/frame_drag_test.cpp
     window/frame_links_test.cpp
