@@ -46,18 +46,15 @@ void CheckSize(const QWidget& window, QStringList& faults) {
 
 QString CheckTitle(const QWidget& window, const QString& saveGame, QStringList& faults) {
     const QString bracketed = QStringLiteral(" [%1]").arg(QFileInfo(saveGame).fileName());
-    QString shown;
-    for (const char* name : {"titleText0", "titleText1"}) {
-        const auto* label = window.findChild<QLabel*>(QString::fromLatin1(name));
-        if (label == nullptr) {
-            faults << QStringLiteral("no title label %1").arg(QString::fromLatin1(name));
-            continue;
-        }
-        shown = label->text();
-        if (!shown.startsWith(QLatin1String("NFSMW Kolbenhub ")) || !shown.endsWith(bracketed)) {
-            faults << QStringLiteral("%1 reads \"%2\", not the save game's name%3")
-                          .arg(QString::fromLatin1(name), shown, bracketed);
-        }
+    const auto* label = window.findChild<QLabel*>(QStringLiteral("title"));
+    if (label == nullptr) {
+        faults << QStringLiteral("no title label");
+        return {};
+    }
+    const QString shown = label->text();
+    if (!shown.startsWith(QLatin1String("NFSMW Kolbenhub ")) || !shown.endsWith(bracketed)) {
+        faults << QStringLiteral("the title reads \"%1\", not the save game's name%2")
+                      .arg(shown, bracketed);
     }
     return shown;
 }
