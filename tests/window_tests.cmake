@@ -6,15 +6,16 @@ find_package(Qt6 REQUIRED COMPONENTS Test Widgets)
 
 add_executable(window_tests
     window/case_names.cpp
-    #window/chrome_accessibility_test.cpp
     window/checksums_test.cpp
-    #window/chrome_drag_test.cpp
-    #window/chrome_glyphs_test.cpp
-    #window/chrome_layout_test.cpp
-    #window/chrome_links_test.cpp
     window/contrast.cpp
     window/contrast_test.cpp
-    #window/form_layout_test.cpp
+    window/form_layout_test.cpp
+    window/frame_buttons_test.cpp
+    window/frame_drag_test.cpp
+    window/frame_links_test.cpp
+    window/frame_pictures.cpp
+    window/frame_tiles_test.cpp
+    window/frame_title_bar_test.cpp
     window/german_dialogs_test.cpp
     window/input_paths_test.cpp
     window/messages_after_acts_test.cpp
@@ -26,7 +27,7 @@ add_executable(window_tests
     window/qt_printers.cpp
     window/rounded_outline_test.cpp
     window/start_state_test.cpp
-    #window/title_contrast_test.cpp
+    window/title_contrast_test.cpp
     window/translucent_outline_test.cpp
     window/window_fixture.cpp
     window/window_pixels_test.cpp

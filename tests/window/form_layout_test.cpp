@@ -1,19 +1,18 @@
 // Where the window's controls stand, checked as rules any layout has to keep rather than as a
 // copy of the layout table: inside the window's border and their frames, none over another,
-// each category in one row, and the fonts the table gives them.
+// each category in one row, the title bar in the top edge, and the fonts the system resolves.
 
 #include "window/form_layout.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <string>
 #include <vector>
 
 #include "format/categories.h"
-#include "qt_text/qt_strings.h"
 #include "window/case_names.h"
-#include "window/skin_layout.h"
 #include "window/window_fixture.h"
 
 namespace kolbenhub::test {
@@ -21,25 +20,28 @@ namespace {
 
 namespace fl = form_layout;
 
-// The skin tiles and the label pairs of the title bar and the size grip: the window's own
-// frame, which lies along its border rather than among its controls.
-bool IsFramePart(const QWidget& widget) {
-    for (const char* part : {"skinTile", "titleText", "minimiseGlyph", "closeGlyph"}) {
-        if (widget.objectName().startsWith(QLatin1String(part))) {
-            return true;
-        }
-    }
-    return false;
-}
-
-std::vector<QWidget*> ControlsIn(const QWidget& container) {
+// The controls on the window: those in its content and those in front of it but for the title
+// bar, which lies in the frame's top edge.
+std::vector<QWidget*> ControlsOnTheWindow(const QWidget& window) {
+    const QStringList frameParts = {"content", "title", "minimiseButton", "closeButton"};
     std::vector<QWidget*> controls;
-    for (QWidget* child : container.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!IsFramePart(*child)) {
+    for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!frameParts.contains(child->objectName())) {
             controls.push_back(child);
         }
     }
+    const auto* content = window.findChild<QWidget*>(QStringLiteral("content"));
+    EXPECT_NE(content, nullptr);
+    if (content != nullptr) {
+        const auto inContent = content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        controls.insert(controls.end(), inContent.begin(), inContent.end());
+    }
     return controls;
+}
+
+std::vector<QWidget*> ControlsIn(const QWidget& frame) {
+    const auto children = frame.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    return {children.begin(), children.end()};
 }
 
 std::string Describe(const QWidget& control) {
@@ -48,9 +50,11 @@ std::string Describe(const QWidget& control) {
 
 TEST_F(WindowTest, ControlsLieInsideTheBorderAndTheirFrames) {
     StartShown();
-    const int edge = skin::kTileSize;
+    const int edge = fl::kTileSize;
     const QRect insideTheBorder = window->rect().adjusted(edge, edge, -edge, -edge);
-    const std::vector<QWidget*> onTheWindow = ControlsIn(*window);
+    // The content's positions are the window's.
+    EXPECT_EQ(Find("content")->geometry(), window->rect());
+    const std::vector<QWidget*> onTheWindow = ControlsOnTheWindow(*window);
     ASSERT_FALSE(onTheWindow.empty());
     for (const QWidget* control : onTheWindow) {
         EXPECT_TRUE(insideTheBorder.contains(control->geometry())) << Describe(*control);
@@ -65,13 +69,16 @@ TEST_F(WindowTest, ControlsLieInsideTheBorderAndTheirFrames) {
     }
 }
 
-TEST_F(WindowTest, TheTitleBarsLabelsLieInTheTopEdge) {
+// Between the corner tiles, one after the other.
+TEST_F(WindowTest, TheTitleBarsItemsLieInTheTopEdge) {
     StartShown();
-    const QRect topEdge(0, 0, window->width(), skin::kTileSize);
-    for (const char* name : {"titleText0", "titleText1", "minimiseGlyph0", "minimiseGlyph1",
-                             "closeGlyph0", "closeGlyph1"}) {
-        EXPECT_TRUE(topEdge.contains(Find(name)->geometry())) << Describe(*Find(name));
+    const QRect topEdge(fl::kTileSize, 0, window->width() - 2 * fl::kTileSize, fl::kTileSize);
+    const QWidget* items[] = {Find("title"), Find("minimiseButton"), Find("closeButton")};
+    for (const QWidget* item : items) {
+        EXPECT_TRUE(topEdge.contains(item->geometry())) << Describe(*item);
     }
+    EXPECT_LT(items[0]->geometry().right(), items[1]->x());
+    EXPECT_LT(items[1]->geometry().right(), items[2]->x());
 }
 
 // The two options stand 20 pixels apart and are 21 high: they share one row of pixels, which
@@ -84,9 +91,9 @@ bool AreTheOptions(const QWidget& a, const QWidget& b) {
 
 TEST_F(WindowTest, NoControlCoversAnother) {
     StartShown();
-    for (const QWidget* container :
-         {static_cast<QWidget*>(window.get()), Find("carFrame"), Find("tuningFrame")}) {
-        const std::vector<QWidget*> controls = ControlsIn(*container);
+    for (const std::vector<QWidget*>& controls :
+         {ControlsOnTheWindow(*window), ControlsIn(*Find("carFrame")),
+          ControlsIn(*Find("tuningFrame"))}) {
         for (std::size_t i = 0; i < controls.size(); ++i) {
             for (std::size_t j = i + 1; j < controls.size(); ++j) {
                 const QRect shared = controls[i]->geometry() & controls[j]->geometry();
@@ -143,7 +150,7 @@ TEST_F(WindowTest, EachCategoryStandsInARowOfItsOwn) {
 
 struct FontCase {
     const char* control;
-    fl::FontSpec font;
+    bool bold;
 };
 
 std::string NameOf(const FontCase& c) {
@@ -152,27 +159,40 @@ std::string NameOf(const FontCase& c) {
 
 class Fonts : public WindowTest, public testing::WithParamInterface<FontCase> {};
 
-TEST_P(Fonts, FollowTheLayout) {
+// The layout is drawn to Arial's measures: the text is set in Arial, or in Liberation Sans, made
+// to the same measures, where Arial is missing, never in a fallback that would not fit. Bold
+// where the table says so, and the system has a bold face for it.
+TEST_P(Fonts, AreArialOrItsMetricTwinAsTheSystemResolvesThem) {
     StartShown();
-    const QFont font = Find(GetParam().control)->font();
-    EXPECT_EQ(font.family(), QStringLiteral("Arial"));
-    EXPECT_EQ(font.pointSizeF(), GetParam().font.pointSize);
-    EXPECT_EQ(font.weight(), GetParam().font.weight);
+    const QFontInfo resolved(Find(GetParam().control)->font());
+    EXPECT_TRUE(resolved.family() == QStringLiteral("Arial") ||
+                resolved.family() == QStringLiteral("Liberation Sans"))
+        << resolved.family().toStdString();
+    EXPECT_EQ(resolved.bold(), GetParam().bold);
 }
 
 // The frames' controls take their frame's font.
 INSTANTIATE_TEST_SUITE_P(
     Window, Fonts,
-    testing::Values(
-        FontCase{"mainWindow", fl::kWindowFont}, FontCase{"carList", fl::kWindowFont},
-        FontCase{"carFrame", fl::kBoldFont}, FontCase{"openButton", fl::kBoldFont},
-        FontCase{"myCarsOption", fl::kBoldFont}, FontCase{"tuningFrame", fl::kBoldFont},
-        FontCase{"categoryLabel2", fl::kBoldFont}, FontCase{"junkmanBox3", fl::kBoldFont},
-        FontCase{"saveButton", fl::kBoldFont}, FontCase{"disclaimer", fl::kWindowFont},
-        FontCase{"startampelLink", fl::kLinkFont}, FontCase{"zielflaggeLink", fl::kLinkFont},
-        FontCase{"titleText0", fl::kTitleFont}, FontCase{"titleText1", fl::kTitleFont},
-        FontCase{"minimiseGlyph0", fl::kGlyphFont}, FontCase{"closeGlyph1", fl::kGlyphFont}),
+    testing::Values(FontCase{"mainWindow", false}, FontCase{"carList", false},
+                    FontCase{"carFrame", true}, FontCase{"openButton", true},
+                    FontCase{"myCarsOption", true}, FontCase{"tuningFrame", true},
+                    FontCase{"categoryLabel2", true}, FontCase{"junkmanBox3", true},
+                    FontCase{"saveButton", true}, FontCase{"disclaimer", false},
+                    FontCase{"fanSiteLink0", false}, FontCase{"fanSiteLink1", false},
+                    FontCase{"title", true}),
     ByName());
+
+// The title stands out above the window's text, the links' addresses are set smaller.
+TEST_F(WindowTest, TextSizesRankTitleWindowLinks) {
+    StartShown();
+    const auto pixels = [this](const char* control) {
+        return QFontInfo(Find(control)->font()).pixelSize();
+    };
+    EXPECT_GT(pixels("title"), pixels("mainWindow"));
+    EXPECT_EQ(pixels("carFrame"), pixels("mainWindow"));
+    EXPECT_LT(pixels("fanSiteLink0"), pixels("mainWindow"));
+}
 
 }  // namespace
 }  // namespace kolbenhub::test

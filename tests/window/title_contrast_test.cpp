@@ -1,19 +1,23 @@
-// The title, minimise and close glyphs must stay readable on the frame: their grey front copy
-// against the frame pictures as the window shows them, and the white back copy as an edge.
+// The title and the minimise and close glyphs must stay readable on the frame: their grey
+// lettering against the frame's pictures as the window shows them, and its white copy as an edge.
 
 #include <QImage>
-#include <QLabel>
+#include <cstdlib>
 #include <limits>
 #include <ostream>
 #include <string>
 
 #include "window/case_names.h"
 #include "window/contrast.h"
-#include "window/skin_layout.h"
+#include "window/form_layout.h"
+#include "window/frame_pictures.h"
 #include "window/window_fixture.h"
 
 namespace kolbenhub::test {
 namespace {
+
+const QColor kGrey(153, 153, 153);
+const QColor kWhite(255, 255, 255);
 
 // The lowest contrast of one colour against the pixels of an area, and where it lies.
 struct Lowest {
@@ -41,46 +45,46 @@ Lowest LowestContrast(const QColor& colour, const QImage& shown, const QRect& ar
     return lowest;
 }
 
-const char* const kTitleBarPairs[] = {"titleText", "minimiseGlyph", "closeGlyph"};
-
-class TitleBarLabels : public WindowTest, public testing::WithParamInterface<const char*> {
-protected:
-    QLabel* Copy(const char* pair, int element) const {
-        return Find<QLabel>(QString::fromLatin1(pair) + QString::number(element));
-    }
-
-    // What the window shows where the title bar's labels are, with all of them out of the way.
-    QImage FrameBehindTheLabels() const {
-        for (const char* pair : kTitleBarPairs) {
-            Copy(pair, 0)->hide();
-            Copy(pair, 1)->hide();
+// Somewhere the lettering shows the colour on a pixel of its own, nearly opaque, with at most a
+// sliver of the other copy mixed in.
+bool Shows(const QImage& lettering, const QColor& colour) {
+    for (int y = 0; y < lettering.height(); ++y) {
+        for (int x = 0; x < lettering.width(); ++x) {
+            const QColor pixel = lettering.pixelColor(x, y);
+            if (pixel.alpha() >= 250 && std::abs(pixel.red() - colour.red()) <= 12 &&
+                pixel.red() == pixel.green() && pixel.green() == pixel.blue()) {
+                return true;
+            }
         }
-        return window->grab().toImage();
     }
-};
-
-TEST_P(TitleBarLabels, StandOutFromTheFrameBehindThem) {
-    StartShown();
-    const QLabel* front = Copy(GetParam(), 0);
-    const QLabel* back = Copy(GetParam(), 1);
-    QRect area = front->geometry().united(back->geometry());
-    if (GetParam() == std::string("titleText")) {
-        // A long save game name runs on until the top-right corner.
-        area.setRight(skin::TileRect(1, window->size()).left() - 1);
-    }
-    const QColor frontColour = front->palette().color(QPalette::WindowText);
-    const QColor backColour = back->palette().color(QPalette::WindowText);
-    const QImage shown = FrameBehindTheLabels();
-
-    // The guidelines' minimum for lettering of the title's size ...
-    const Lowest frontContrast = LowestContrast(frontColour, shown, area);
-    EXPECT_GE(frontContrast.ratio, 4.5) << testing::PrintToString(frontContrast);
-    // ... and the white copy well apart from the frame, or it would not read as an edge.
-    const Lowest backContrast = LowestContrast(backColour, shown, area);
-    EXPECT_GE(backContrast.ratio, 7.0) << testing::PrintToString(backContrast);
+    return false;
 }
 
-INSTANTIATE_TEST_SUITE_P(Window, TitleBarLabels, testing::ValuesIn(kTitleBarPairs), ByName());
+class TitleBarLettering : public WindowTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(TitleBarLettering, StandsOutFromTheFrameBehindIt) {
+    StartShown();
+    QWidget* item = Find(GetParam());
+    QRect area = item->geometry();
+    if (GetParam() == std::string("title")) {
+        // A long save game name runs on until the top-right corner.
+        area.setRight(form_layout::TileRect(1, window->size()).left() - 1);
+    }
+    const QImage lettering = PaintedAlone(*item).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_TRUE(Shows(lettering, kGrey));
+    ASSERT_TRUE(Shows(lettering, kWhite));
+    const QImage frame = FrameAlone(*window);
+
+    // The guidelines' minimum for lettering of the title's size ...
+    const Lowest greyContrast = LowestContrast(kGrey, frame, area);
+    EXPECT_GE(greyContrast.ratio, 4.5) << testing::PrintToString(greyContrast);
+    // ... and the white copy well apart from the frame, or it would not read as an edge.
+    const Lowest whiteContrast = LowestContrast(kWhite, frame, area);
+    EXPECT_GE(whiteContrast.ratio, 7.0) << testing::PrintToString(whiteContrast);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, TitleBarLettering,
+                         testing::Values("title", "minimiseButton", "closeButton"), ByName());
 
 }  // namespace
 }  // namespace kolbenhub::test
