@@ -143,10 +143,11 @@ protected:
 
     // Moves the pointer as the system would: Qt delivers each move, and the enters and leaves
     // that go with it, to whatever control lies at that point of the window. The pointer comes
-    // in over the bare background first, since Qt drops a move to the place where it last saw
-    // the pointer, which an earlier case in the same run may have left there.
+    // in over the bare background first, at two places, since Qt drops a move to the place
+    // where it last saw the pointer, which an earlier test in the same run may have left there.
     void PointAt(QPoint at) {
         QTest::mouseMove(window->windowHandle(), kOnBackground);
+        QTest::mouseMove(window->windowHandle(), kOnBackground + QPoint(1, 0));
         QTest::mouseMove(window->windowHandle(), at);
     }
 
