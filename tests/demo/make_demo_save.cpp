@@ -8,20 +8,15 @@
 #include <filesystem>
 
 #include "support/file_bytes.h"
+#include "support/sample_save.h"
 #include "support/save_builder.h"
 
 namespace {
 
-using kolbenhub::test::KeyBytes;
 using kolbenhub::test::LevelBytes;
+using kolbenhub::test::SampleKey;
 using kolbenhub::test::SaveBuilder;
 namespace layout = kolbenhub::layout;
-
-// The sample car list finds car n by "KH", n and a check byte.
-KeyBytes SampleKey(int carIndex) {
-    return {0x4B, 0x48, static_cast<std::uint8_t>(carIndex),
-            static_cast<std::uint8_t>((carIndex * 37 + 11) & 0xFF)};
-}
 
 struct DemoCar {
     int carIndex;
