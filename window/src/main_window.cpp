@@ -73,7 +73,6 @@ bool MainWindow::Start() {
         return false;
     }
     editor_ = std::make_unique<Editor>(std::move(std::get<CarTable>(cars)), dialogs_, SystemDisk());
-    carListModel_->Show(editor_->Session());
     DrawSession();
     ConnectActs();
     return true;
