@@ -66,7 +66,8 @@ SkinnedFrame::SkinnedFrame(LinkOpener& links) {
     setMinimumSize(form_layout::kMinimumSide, form_layout::kMinimumSide);
     for (int tile = 0; tile < form_layout::kTileCount; ++tile) {
         tilePictures_[tile] =
-            assets::LoadPicture(assets::SkinTilePath(static_cast<assets::SkinTile>(tile)));
+            assets::LoadPicture(assets::SkinTilePath(static_cast<assets::SkinTile>(tile)))
+                .toImage();
     }
     // Made first, so that the title bar's buttons and the links lie in front of it.
     content_ = new QWidget(this);
@@ -130,13 +131,7 @@ void SkinnedFrame::LayOut() {
         return;
     }
     content_->resize(size());
-    for (int tile = 0; tile < form_layout::kTileCount; ++tile) {
-        const QSize shown = form_layout::TileRect(tile, size()).size() * devicePixelRatio();
-        QPixmap scaled = QPixmap::fromImage(tilePictures_[tile].toImage().scaled(
-            shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        scaled.setDevicePixelRatio(devicePixelRatio());
-        tilesShown_[tile] = scaled;
-    }
+    ScaleTiles();
     // The close button ends where the top-right corner tile begins, the minimise button half
     // its own width to the left of it.
     const int closeX = width() - form_layout::kTileSize - close_->width();
@@ -148,6 +143,20 @@ void SkinnedFrame::LayOut() {
     minimise_->SetEdgeOffset({RoundToPixel(minimiseX + 1) - RoundToPixel(minimiseX), 1});
     setMask(RoundRectRegion(size(), form_layout::kCornerSize));
     update();
+}
+
+// Each tile stretched to its place, smoothly, and only when its place changed size: a restored
+// or moved window keeps what it had.
+void SkinnedFrame::ScaleTiles() {
+    for (int tile = 0; tile < form_layout::kTileCount; ++tile) {
+        const QSize shown = form_layout::TileRect(tile, size()).size() * devicePixelRatio();
+        if (tilesShown_[tile].size() == shown) {
+            continue;
+        }
+        tilesShown_[tile] = QPixmap::fromImage(
+            tilePictures_[tile].scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        tilesShown_[tile].setDevicePixelRatio(devicePixelRatio());
+    }
 }
 
 void SkinnedFrame::paintEvent(QPaintEvent*) {

@@ -4,6 +4,7 @@
 // the rounded outline, dragging by the border and the title, minimise and close buttons, and the
 // two fan-site links. The editor's controls live in its content area.
 
+#include <QImage>
 #include <QPixmap>
 #include <QPoint>
 #include <QWidget>
@@ -39,13 +40,14 @@ private:
     void CreateTitleBar();
     void CreateLinks(LinkOpener& opener);
     void LayOut();
+    void ScaleTiles();
     bool IsDragHandle(QPoint at) const;
 
     QWidget* content_ = nullptr;
     GlyphButton* minimise_ = nullptr;
     GlyphButton* close_ = nullptr;
     TitleLabel* title_ = nullptr;
-    std::array<QPixmap, form_layout::kTileCount> tilePictures_;
+    std::array<QImage, form_layout::kTileCount> tilePictures_;
     std::array<QPixmap, form_layout::kTileCount> tilesShown_;  // scaled to the window's size
     QPoint dragStart_;       // where the left button last went down on a drag handle
     bool dragging_ = false;  // the window follows the pointer itself
