@@ -76,7 +76,8 @@ std::span<const std::string_view> LevelNames(LevelList list) {
 }
 
 std::vector<std::string> LevelEntries(LevelList list) {
-    std::vector<std::string> entries(LevelNames(list).begin(), LevelNames(list).end());
+    const std::span<const std::string_view> names = LevelNames(list);
+    std::vector<std::string> entries(names.begin(), names.end());
     entries.back() += kMaxMarker;
     return entries;
 }
