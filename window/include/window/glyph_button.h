@@ -16,7 +16,6 @@ public:
     GlyphButton(Glyph glyph, QWidget* parent);
 
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
     // Where the white copy lies from the grey one; one pixel right and below unless set.
     void SetEdgeOffset(QPoint offset);
 

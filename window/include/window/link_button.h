@@ -13,7 +13,6 @@ public:
     LinkButton(const QString& address, QWidget* parent);
 
     QSize sizeHint() const override;
-    bool Lit() const { return lit_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
