@@ -31,7 +31,8 @@ void MeasureReading(benchmark::State& state, const std::string& list) {
     std::size_t cars = 0;
     bool failed = false;
     for (auto _ : state) {
-        const std::variant<CarTable, CarListFailure> table = ReadCarList(folder.Path());
+        const std::variant<CarTable, CarListFailure> table =
+            ReadCarListFile(CarListPath(folder.Path()));
         failed = failed || !std::holds_alternative<CarTable>(table);
         cars = failed ? 0 : std::get<CarTable>(table).size();
     }

@@ -5,6 +5,8 @@ find_package(Qt6 REQUIRED COMPONENTS Core)
 add_executable(app_tests
     app/checksum_command_test.cpp
     app/command_line_test.cpp
+    app/install_car_list_test.cpp
+    app/program_run.cpp
 )
 target_compile_definitions(app_tests PRIVATE KOLBENHUB_PROGRAM="$<TARGET_FILE:kolbenhub>")
 add_dependencies(app_tests kolbenhub)

@@ -21,6 +21,7 @@ add_executable(window_tests
     window/messages_after_acts_test.cpp
     window/dialog_start_test.cpp
     window/empty_list_hint_test.cpp
+    window/car_list_drop_test.cpp
     window/open_from_outside_test.cpp
     window/open_and_save_test.cpp
     window/picture_file_test.cpp

@@ -4,13 +4,14 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "app/checksum_command.h"
+#include "app/exit_status.h"
+#include "editor/car_list_loading.h"
 #include "qt_text/qt_strings.h"
 #include "qt_text/qt_translations.h"
+#include "qt_text/user_places.h"
 #include "window/link_opener.h"
 #include "window/main_window.h"
 #include "window/qt_dialogs.h"
-#include "window/save_folder_memory.h"
 
 namespace kolbenhub {
 
@@ -25,6 +26,10 @@ void CentreOnScreen(QWidget& window) {
 }
 
 }  // namespace
+
+CarListPlaces CarListPlacesOfThisPlayer() {
+    return {OwnDataFolder(), ToPath(QCoreApplication::applicationDirPath())};
+}
 
 void OpenNamedSaveGame(MainWindow& window, const WindowArguments& arguments) {
     if (arguments.saveGame) {
@@ -42,11 +47,14 @@ int RunKolbenhub(int argc, char** argv, std::function<void(QWidget&)> onShown) {
     }
     NameProgramForSettings();
     QtDialogs dialogs;
-    DesktopLinkOpener links;
-    MainWindow window({dialogs, links}, ToPath(QCoreApplication::applicationDirPath()));
-    if (!window.Start()) {
-        return 1;
+    std::variant<CarTable, Message> cars = LoadCarList(CarListPlacesOfThisPlayer());
+    if (const auto* failure = std::get_if<Message>(&cars)) {
+        dialogs.Inform(*failure);
+        return kExitNoCarList;
     }
+    Editor editor(std::move(std::get<CarTable>(cars)), dialogs, SystemDisk());
+    DesktopLinkOpener links;
+    MainWindow window(editor, {dialogs, links, OwnDataFolder()});
     dialogs.SetParent(&window);
     CentreOnScreen(window);
     window.show();

@@ -8,12 +8,14 @@
 #include <string_view>
 #include <vector>
 
+#include "app/car_list_command.h"
 #include "app/checksum_command.h"
 #include "app/console_output.h"
 #include "editor/texts.h"
 #include "editor/version.h"
 #include "qt_text/qt_strings.h"
 #include "qt_text/qt_translations.h"
+#include "qt_text/user_places.h"
 
 namespace kolbenhub {
 
@@ -21,6 +23,7 @@ namespace {
 
 constexpr std::string_view kCheckName = "check-checksums";
 constexpr std::string_view kFixName = "fix-checksums";
+constexpr std::string_view kInstallCarListName = "install-car-list";
 
 void PrintTo(std::FILE* stream, const QString& text) {
     Print(stream, text.toStdString());  // UTF-8
@@ -52,6 +55,7 @@ struct ProgramParser {
         parser.addVersionOption();
         parser.addOption(check);
         parser.addOption(fix);
+        parser.addOption(installCarList);
         parser.addPositionalArgument(ToQString(command_line::kFileArgument),
                                      ToQString(command_line::kFileDescription),
                                      ToQString(command_line::kFileSyntax));
@@ -69,18 +73,44 @@ struct ProgramParser {
     QCommandLineParser parser;
     const QCommandLineOption check{ToQString(kCheckName), ToQString(command_line::kCheckOption)};
     const QCommandLineOption fix{ToQString(kFixName), ToQString(command_line::kFixOption)};
+    const QCommandLineOption installCarList{ToQString(kInstallCarListName),
+                                            ToQString(command_line::kInstallCarListOption),
+                                            ToQString(command_line::kFileArgument)};
 };
+
+void PrintReport(const CommandReport& report) {
+    Print(stdout, report.output);
+    Print(stderr, report.errors);
+}
+
+// A line on the error output for a command line the program cannot follow.
+int Refuse(std::string_view reason) {
+    PrintTo(stderr, ToQString(reason) + QLatin1Char('\n'));
+    return kExitTrouble;
+}
+
+int RunInstallCarList(const ProgramParser& program) {
+    const QCommandLineParser& parser = program.parser;
+    if (parser.isSet(program.check) || parser.isSet(program.fix) ||
+        !parser.positionalArguments().isEmpty() ||
+        parser.values(program.installCarList).size() > 1) {
+        return Refuse(command_line::kCarListAlone);
+    }
+    NameProgramForSettings();
+    const CommandReport report =
+        InstallCarList(SystemDisk(), ToPath(parser.value(program.installCarList)), OwnDataFolder());
+    PrintReport(report);
+    return report.exitStatus;
+}
 
 int RunChecksums(const ProgramParser& program) {
     const bool check = program.parser.isSet(program.check);
     if (check && program.parser.isSet(program.fix)) {
-        PrintTo(stderr, ToQString(command_line::kBothOptions) + QLatin1Char('\n'));
-        return kExitTrouble;
+        return Refuse(command_line::kBothOptions);
     }
     const QStringList files = program.parser.positionalArguments();
     if (files.isEmpty()) {
-        PrintTo(stderr, ToQString(command_line::kNoFile) + QLatin1Char('\n'));
-        return kExitTrouble;
+        return Refuse(command_line::kNoFile);
     }
     std::vector<std::filesystem::path> saves;
     for (const QString& file : files) {
@@ -88,8 +118,7 @@ int RunChecksums(const ProgramParser& program) {
     }
     const CommandReport report = RunChecksumCommand(
         check ? ChecksumCommand::Check : ChecksumCommand::Fix, saves, SystemDisk());
-    Print(stdout, report.output);
-    Print(stderr, report.errors);
+    PrintReport(report);
     return report.exitStatus;
 }
 
@@ -126,6 +155,9 @@ int RunCommandLine(int argc, char** argv) {
         PrintTo(stdout, QCoreApplication::applicationName() + QLatin1Char(' ') +
                             QCoreApplication::applicationVersion() + QLatin1Char('\n'));
         return kExitFine;
+    }
+    if (program.parser.isSet(program.installCarList)) {
+        return RunInstallCarList(program);
     }
     return RunChecksums(program);
 }

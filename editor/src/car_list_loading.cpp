@@ -1,11 +1,14 @@
 #include "editor/car_list_loading.h"
 
-#include "format/car_list_file.h"
+#include <system_error>
+
+#include "format/car_list_adoption.h"
+#include "format/save_layout.h"
 
 namespace kolbenhub {
 
-std::variant<CarTable, Message> LoadCarList(const std::filesystem::path& programFolder) {
-    std::variant<CarTable, CarListFailure> read = ReadCarList(programFolder);
+std::variant<CarTable, Message> LoadCarList(const CarListPlaces& places) {
+    std::variant<CarTable, CarListFailure> read = ReadCarList(places);
     if (auto* table = std::get_if<CarTable>(&read)) {
         return std::move(*table);
     }
@@ -16,6 +19,15 @@ std::variant<CarTable, Message> LoadCarList(const std::filesystem::path& program
             break;
     }
     return messages::CarListUnreadable();
+}
+
+std::optional<std::size_t> OfferedCarList(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error || size == layout::kSaveSize) {
+        return std::nullopt;
+    }
+    return CarListSize(file);
 }
 
 }  // namespace kolbenhub

@@ -39,7 +39,9 @@ std::string Title(const std::optional<std::string>& fileTitle) {
 std::string NoCarsFound(std::size_t carsUnderOtherOption) {
     std::string hint = "Keine Wagen gefunden. ";
     if (carsUnderOtherOption == 0) {
-        return hint + "Die Wagenliste kennt keinen Wagen dieses Spielstands.";
+        return hint +
+               "Die Wagenliste kennt keinen Wagen dieses Spielstands. Eine passende Wagenliste "
+               "(Cardata.bin) auf das Fenster ziehen.";
     }
     return hint + "Die andere Auswahl zeigt " + std::to_string(carsUnderOtherOption) + " Wagen.";
 }
@@ -125,6 +127,24 @@ Message CarListMissing() {
 
 Message CarListUnreadable() {
     return MessageOf(kError, "Die Wagenliste konnte nicht gelesen werden!");
+}
+
+Message AdoptCarListQuestion(const std::string& fileName, std::size_t cars) {
+    return MessageOf("Wagenliste übernehmen",
+                     JoinLines("Die Datei „" + fileName + "“ ist eine Wagenliste mit " +
+                                   std::to_string(cars) + " Wagen.",
+                               "",
+                               "Soll Kolbenhub sie als eigene Wagenliste übernehmen und von "
+                               "nun an verwenden?"));
+}
+
+Message NotACarList() {
+    return MessageOf(kError, "Die Datei ist keine Wagenliste!");
+}
+
+Message CarListNotAdopted() {
+    return MessageOf(kError, JoinLines("Die Wagenliste konnte nicht übernommen werden!", "",
+                                       "Die bisherige Wagenliste bleibt unverändert."));
 }
 
 Message SaveGameMissing() {
@@ -274,6 +294,24 @@ std::string FixReport(const std::filesystem::path& save, const ChecksumFixOutcom
                 "Die Prüfsummen konnten nicht vollständig geschrieben werden! Bitte stelle "
                 "den Spielstand aus der Sicherungskopie wieder her: " +
                     backup);
+}
+
+std::string CarListAdopted(std::size_t cars, const std::filesystem::path& ownList,
+                           const std::optional<std::filesystem::path>& backup) {
+    std::string text = "Die Wagenliste mit " + std::to_string(cars) +
+                       " Wagen liegt jetzt unter: " + DisplayPath(ownList) + "\n";
+    if (backup) {
+        text += "Die bisherige Wagenliste liegt unter dem Namen: " + DisplayPath(*backup) + "\n";
+    }
+    return text;
+}
+
+std::string NotACarList(const std::filesystem::path& file) {
+    return ReadProblem(file, "Die Datei ist keine Wagenliste.");
+}
+
+std::string CarListNotAdopted(const std::filesystem::path& file) {
+    return ReadProblem(file, "Die Wagenliste konnte nicht übernommen werden.");
 }
 
 }  // namespace command_line

@@ -39,21 +39,37 @@ std::optional<CarTable> ReadTable(const std::filesystem::path& path) {
 
 }  // namespace
 
-std::filesystem::path CarListPath(const std::filesystem::path& programFolder) {
-    return programFolder / kCarListFileName;
+std::filesystem::path CarListPath(const std::filesystem::path& folder) {
+    return folder / kCarListFileName;
 }
 
-std::variant<CarTable, CarListFailure> ReadCarList(const std::filesystem::path& programFolder) {
-    const std::filesystem::path path = CarListPath(programFolder);
+std::variant<CarTable, CarListFailure> ReadCarListFile(const std::filesystem::path& file) {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
+    if (!std::filesystem::is_regular_file(file, error)) {
         return CarListFailure::Missing;
     }
-    std::optional<CarTable> cars = ReadTable(path);
+    std::optional<CarTable> cars = ReadTable(file);
     if (!cars) {
         return CarListFailure::Unreadable;
     }
     return std::move(*cars);
+}
+
+std::variant<CarTable, CarListFailure> ReadCarList(const CarListPlaces& places) {
+    if (places.ownFolder) {
+        const std::filesystem::path own = CarListPath(*places.ownFolder);
+        std::error_code error;
+        const std::filesystem::file_status status = std::filesystem::status(own, error);
+        if (status.type() != std::filesystem::file_type::not_found) {
+            // There, or hidden behind a folder the program may not look into.
+            std::variant<CarTable, CarListFailure> read = ReadCarListFile(own);
+            if (std::holds_alternative<CarListFailure>(read)) {
+                return CarListFailure::Unreadable;
+            }
+            return read;
+        }
+    }
+    return ReadCarListFile(CarListPath(places.programFolder));
 }
 
 }  // namespace kolbenhub

@@ -1,5 +1,6 @@
 #include "format/car_table.h"
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -42,6 +43,11 @@ Car CarTable::at(std::size_t carIndex) const {
         car.key = std::span(cars_.keys_.data() + begin.KeyEnd(), end.KeyEnd() - begin.KeyEnd());
     }
     return car;
+}
+
+bool CarTable::HasFindableCar() const {
+    return std::ranges::any_of(cars_.ends_,
+                               [](const CarTableBuilder::End& end) { return end.Keyed(); });
 }
 
 const KeyIndex& CarTable::keys() const {

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
+#include <windows.h>
 #else
 #include <fcntl.h>
 #include <unistd.h>
@@ -58,6 +59,16 @@ bool Disk::SyncToDisk(std::FILE* file) const {
 
 bool Disk::Close(File file) const {
     return std::fclose(file.release()) == 0;
+}
+
+bool Disk::ReplaceWith(const std::filesystem::path& replacement,
+                       const std::filesystem::path& target) const {
+#ifdef _WIN32
+    return MoveFileExW(replacement.c_str(), target.c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+#else
+    return std::rename(replacement.c_str(), target.c_str()) == 0;
+#endif
 }
 
 bool Disk::SyncFolder([[maybe_unused]] const std::filesystem::path& folder) const {

@@ -3,11 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <string>
 #include <vector>
 
+#include "app/program_run.h"
 #include "editor/version.h"
 #include "format/save_checksums.h"
 #include "qt_text/qt_strings.h"
@@ -21,12 +20,6 @@ namespace kolbenhub::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct ProgramRun {
-    int exitStatus = -1;
-    std::string output;
-    std::string errors;
-};
 
 class CommandLine : public ::testing::Test {
 protected:
@@ -44,43 +37,8 @@ protected:
         return wrong;
     }
 
-    // Runs the program in the folder of save games, without a display and away from the
-    // player's home and settings.
     ProgramRun Start(const QStringList& arguments) const {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-            environment.remove(QString::fromLatin1(name));
-        }
-        environment.insert(QStringLiteral("HOME"), QStringFromPath(folder.Path()));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QStringFromPath(folder.Path()));
-        QProcess process;
-        process.setProcessEnvironment(environment);
-        process.setWorkingDirectory(QStringFromPath(folder.Path()));
-        process.start(QStringLiteral(KOLBENHUB_PROGRAM), arguments);
-        EXPECT_TRUE(process.waitForFinished(30'000)) << process.errorString().toStdString();
-        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-        return {process.exitCode(), Lines(process.readAllStandardOutput().toStdString()),
-                Lines(process.readAllStandardError().toStdString())};
-    }
-
-    // The printed lines, each ending in '\n': on Windows, where every line ends in CR LF as
-    // Windows' programs write them, once that has been checked.
-    static std::string Lines(std::string printed) {
-#ifdef _WIN32
-        std::string lines;
-        for (const char c : printed) {
-            if (c == '\n') {
-                EXPECT_TRUE(lines.ends_with('\r')) << "a line without CR: " << lines;
-                if (lines.ends_with('\r')) {
-                    lines.pop_back();
-                }
-            }
-            lines += c;
-        }
-        return lines;
-#else
-        return printed;
-#endif
+        return RunProgram(arguments, folder.Path());
     }
 
     std::size_t FilesInFolder() const {
@@ -202,8 +160,9 @@ TEST_F(CommandLine, VersionAndHelp) {
 
     const ProgramRun help = Start({QStringLiteral("--help")});
     EXPECT_EQ(help.exitStatus, 0);
-    for (const char* expected : {"--check-checksums", "--fix-checksums", "[Datei …]",
-                                 "Prüft, ob die Prüfsummen der Spielstände stimmen"}) {
+    for (const char* expected :
+         {"--check-checksums", "--fix-checksums", "--install-car-list <Datei>", "[Datei …]",
+          "Prüft, ob die Prüfsummen der", "Übernimmt die Datei als eigene"}) {
         EXPECT_NE(help.output.find(expected), std::string::npos) << expected << "\n" << help.output;
     }
 }
@@ -238,7 +197,15 @@ INSTANTIATE_TEST_SUITE_P(
         WrongUse{"UnknownOptionWithoutChecksumOption",
                  {"--alles", "falsch"},
                  "Unbekannte Option 'alles'.\n"},
-        WrongUse{"UnknownShortOption", {"-x", "falsch"}, "Unbekannte Option 'x'.\n"}),
+        WrongUse{"UnknownShortOption", {"-x", "falsch"}, "Unbekannte Option 'x'.\n"},
+        WrongUse{"CarListWithASaveGame",
+                 {"--install-car-list", "gut", "falsch"},
+                 "--install-car-list nimmt genau eine Wagenliste und geht mit keiner anderen "
+                 "Option oder Datei zusammen.\n"},
+        WrongUse{"CarListWithAChecksumOption",
+                 {"--install-car-list", "gut", "--check-checksums"},
+                 "--install-car-list nimmt genau eine Wagenliste und geht mit keiner anderen "
+                 "Option oder Datei zusammen.\n"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -25,6 +25,11 @@ namespace {
 using test::TempFolder;
 using Loaded = std::variant<CarTable, Message>;
 
+// A program without an own car list of the player's.
+CarListPlaces BesideProgram(const std::filesystem::path& folder) {
+    return {std::nullopt, folder};
+}
+
 // What the player is told instead of getting a table.
 std::optional<Message> Told(const Loaded& loaded) {
     const auto* message = std::get_if<Message>(&loaded);
@@ -54,19 +59,19 @@ using test::expected::kCarListUnreadable;
 
 TEST(LoadCarList, WithoutTheFileTellsThePlayerAndGivesNoTable) {
     const TempFolder folder;
-    EXPECT_EQ(Told(LoadCarList(folder.Path())), kCarListMissing);
+    EXPECT_EQ(Told(LoadCarList(BesideProgram(folder.Path()))), kCarListMissing);
 }
 
 TEST(LoadCarList, FolderOfThatNameCountsAsMissing) {
     const TempFolder folder;
     std::filesystem::create_directory(folder / "Cardata.bin");
-    EXPECT_EQ(Told(LoadCarList(folder.Path())), kCarListMissing);
+    EXPECT_EQ(Told(LoadCarList(BesideProgram(folder.Path()))), kCarListMissing);
 }
 
 TEST(LoadCarList, ReadsTheFileIntoTheTable) {
     const TempFolder folder;
     test::WriteFile(folder / "Cardata.bin", "0A0B = Alpha\r\nzz = Kaputt\r\n0C = Gamma\r\n");
-    const Loaded loaded = LoadCarList(folder.Path());
+    const Loaded loaded = LoadCarList(BesideProgram(folder.Path()));
     const auto* table = std::get_if<CarTable>(&loaded);
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(test::EntriesOf(*table),
@@ -96,7 +101,7 @@ TEST(LoadCarList, ReadsTheLargestListWholeAndNoFurther) {
     expected.pop_back();
     const TempFolder folder;
     test::WriteFile(folder / "Cardata.bin", file);
-    const Loaded loaded = LoadCarList(folder.Path());
+    const Loaded loaded = LoadCarList(BesideProgram(folder.Path()));
     const auto* table = std::get_if<CarTable>(&loaded);
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(test::EntriesOf(*table), expected);
@@ -106,7 +111,7 @@ TEST(LoadCarList, ReadOnlyFileIsRead) {
     const TempFolder folder;
     test::WriteFile(folder / "Cardata.bin", "01 = Alpha\r\n");
     test::MakeReadOnly(folder / "Cardata.bin");
-    const Loaded loaded = LoadCarList(folder.Path());
+    const Loaded loaded = LoadCarList(BesideProgram(folder.Path()));
     const auto* table = std::get_if<CarTable>(&loaded);
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->size(), 1u);
@@ -115,7 +120,7 @@ TEST(LoadCarList, ReadOnlyFileIsRead) {
 TEST(LoadCarList, FileWithoutEntriesGivesAnEmptyTable) {
     const TempFolder folder;
     test::WriteFile(folder / "Cardata.bin", "keine Wagen\r\n");
-    const Loaded loaded = LoadCarList(folder.Path());
+    const Loaded loaded = LoadCarList(BesideProgram(folder.Path()));
     const auto* table = std::get_if<CarTable>(&loaded);
     ASSERT_NE(table, nullptr);
     EXPECT_TRUE(table->empty());
@@ -128,7 +133,7 @@ TEST(LoadCarList, UnreadableFileTellsThePlayerAndGivesNoTable) {
     if (!protection.Holds()) {
         GTEST_SKIP() << "this user reads files whatever their permissions";
     }
-    EXPECT_EQ(Told(LoadCarList(folder.Path())), kCarListUnreadable);
+    EXPECT_EQ(Told(LoadCarList(BesideProgram(folder.Path()))), kCarListUnreadable);
 }
 
 #ifdef __linux__
@@ -141,9 +146,76 @@ TEST(LoadCarList, FileThatFailsWhileBeingReadIsUnreadableNotMissing) {
     if (!std::filesystem::is_regular_file(folder / "Cardata.bin")) {
         GTEST_SKIP() << "this system shows no memory file of the process";
     }
-    EXPECT_EQ(Told(LoadCarList(folder.Path())), kCarListUnreadable);
+    EXPECT_EQ(Told(LoadCarList(BesideProgram(folder.Path()))), kCarListUnreadable);
 }
 #endif
+
+// Which list the program starts with, from the player's own data folder and the program's.
+enum class Place { Absent, List, Folder, Unreadable };
+
+struct PlacesCase {
+    const char* name;
+    Place own;
+    Place beside;
+    std::variant<std::string, Message> expected;  // the one car's name, or what is told
+};
+
+class WhichCarList : public ::testing::TestWithParam<PlacesCase> {
+protected:
+    // Puts what the case names at a folder's car list; false where this system cannot.
+    static bool Lay(Place place, const std::filesystem::path& folder, const std::string& car) {
+        std::filesystem::create_directories(folder);
+        switch (place) {
+            case Place::Absent:
+                return true;
+            case Place::List:
+                test::WriteFile(folder / "Cardata.bin", "01 = " + car + "\r\n");
+                return true;
+            case Place::Folder:
+                std::filesystem::create_directory(folder / "Cardata.bin");
+                return true;
+            case Place::Unreadable:
+                break;
+        }
+#ifdef __linux__
+        std::filesystem::create_symlink("/proc/self/mem", folder / "Cardata.bin");
+        return std::filesystem::is_regular_file(folder / "Cardata.bin");
+#else
+        return false;
+#endif
+    }
+
+    const TempFolder data;
+    const TempFolder program;
+};
+
+TEST_P(WhichCarList, OwnListComesFirstAndIsNeverPassedOverUnknowingly) {
+    const PlacesCase& which = GetParam();
+    const std::filesystem::path own = data / "Kolbenhub" / "Kolbenhub";
+    if (!Lay(which.own, own, "Eigener") || !Lay(which.beside, program.Path(), "Beispiel")) {
+        GTEST_SKIP() << "this system has no file that fails while being read";
+    }
+    const Loaded loaded = LoadCarList({own, program.Path()});
+    if (const auto* told = std::get_if<Message>(&which.expected)) {
+        EXPECT_EQ(Told(loaded), *told);
+        return;
+    }
+    const auto* table = std::get_if<CarTable>(&loaded);
+    ASSERT_NE(table, nullptr) << Told(loaded)->text;
+    ASSERT_EQ(table->size(), 1u);
+    EXPECT_EQ(table->at(1).name, std::get<std::string>(which.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, WhichCarList,
+    ::testing::Values(PlacesCase{"OwnBeforeTheProgramsFolder", Place::List, Place::List, "Eigener"},
+                      PlacesCase{"OwnAlone", Place::List, Place::Absent, "Eigener"},
+                      PlacesCase{"OnlyTheProgramsFolder", Place::Absent, Place::List, "Beispiel"},
+                      PlacesCase{"Neither", Place::Absent, Place::Absent, kCarListMissing},
+                      PlacesCase{"OwnIsAFolder", Place::Folder, Place::List, kCarListUnreadable},
+                      PlacesCase{"OwnIsUnreadable", Place::Unreadable, Place::List,
+                                 kCarListUnreadable}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kolbenhub

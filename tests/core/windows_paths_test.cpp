@@ -136,7 +136,7 @@ TEST_P(FolderNameTest, SaveGameOpensAndSaves) {
 
 TEST_P(FolderNameTest, CarListIsRead) {
     test::WriteFile(Named() / "Cardata.bin", "01 = Alpha\r\n");
-    const std::variant<CarTable, Message> loaded = LoadCarList(Named());
+    const std::variant<CarTable, Message> loaded = LoadCarList({std::nullopt, Named()});
     const auto* table = std::get_if<CarTable>(&loaded);
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->size(), 1u);

@@ -40,6 +40,10 @@ public:
     }
     void SetBox(Category category, bool ticked) { Show(editor_.SetJunkmanPart(category, ticked)); }
     void Save() { Show(editor_.SaveChanges()); }
+    // The player said yes to a car list offered as their own.
+    void AdoptCarList(const std::filesystem::path& file, const std::filesystem::path& ownFolder) {
+        Show(editor_.AdoptCarList(file, ownFolder));
+    }
 
     const EditingSession& session() const { return editor_.Session(); }
     // The entries of a category's level list as the window names them; none for no list.

@@ -19,6 +19,11 @@ inline std::string PathText(const std::filesystem::path& path) {
 
 inline const Message kCarListMissing{"Fehler", "Die Wagenliste wurde nicht gefunden!"};
 inline const Message kCarListUnreadable{"Fehler", "Die Wagenliste konnte nicht gelesen werden!"};
+inline const Message kNotACarList{"Fehler", "Die Datei ist keine Wagenliste!"};
+inline const Message kCarListNotAdopted{
+    "Fehler",
+    "Die Wagenliste konnte nicht übernommen werden!\r\n\r\nDie bisherige Wagenliste bleibt "
+    "unverändert."};
 inline const Message kSaveGameMissing{"Fehler", "Spielstand konnte nicht geladen werden!"};
 inline const Message kNotASaveGame{"Fehler", "Die gewählte Datei ist kein NFSMW-Spielstand!"};
 

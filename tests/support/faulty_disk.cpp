@@ -60,6 +60,11 @@ bool FaultyDisk::Close(File file) const {
     return closed;
 }
 
+bool FaultyDisk::ReplaceWith(const std::filesystem::path& replacement,
+                             const std::filesystem::path& target) const {
+    return !LogAndFail("replace", replacement) && Disk::ReplaceWith(replacement, target);
+}
+
 bool FaultyDisk::SyncFolder(const std::filesystem::path& folder) const {
     return !LogAndFail("sync folder", folder) && Disk::SyncFolder(folder);
 }

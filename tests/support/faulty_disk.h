@@ -17,8 +17,8 @@
 
 namespace kolbenhub::test {
 
-// One call to the disk: "create", "open", "write", "sync", "close" on a file, or
-// "sync folder" on a folder.
+// One call to the disk: "create", "open", "write", "sync", "close" on a file, "replace" on the
+// file put in another's place, or "sync folder" on a folder.
 struct DiskCall {
     std::string call;
     std::filesystem::path path;
@@ -51,6 +51,8 @@ public:
                  std::span<const std::uint8_t> bytes) const override;
     bool SyncToDisk(std::FILE* file) const override;
     bool Close(File file) const override;
+    bool ReplaceWith(const std::filesystem::path& replacement,
+                     const std::filesystem::path& target) const override;
     bool SyncFolder(const std::filesystem::path& folder) const override;
 
 private:

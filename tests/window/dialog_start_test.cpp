@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include "format/car_list_parser.h"
 #include "format/save_layout.h"
 #include "qt_text/qt_strings.h"
 #include "support/file_bytes.h"
@@ -49,12 +50,11 @@ protected:
 TEST_F(DialogStart, InTheFolderOfTheSaveGameOpenedLastAlsoInTheNextRun) {
     const fs::path path = saveFolder / "Spiel01";
     WriteFile(path, SampleSave().Bytes());
-    WriteFile(programFolder / "Cardata.bin", SampleCarList());
     QtDialogs openDialog;
-    MainWindow editor({openDialog, links}, programFolder.Path());
-    ASSERT_TRUE(editor.Start());
-    editor.OpenSaveGame(QStringFromPath(path));
-    ASSERT_EQ(editor.findChild<QTreeView*>(QStringLiteral("carList"))->model()->rowCount(), 3);
+    Editor editor(ParseCarList(SampleCarList()), openDialog, SystemDisk());
+    MainWindow shown(editor, {openDialog, links, std::nullopt});
+    shown.OpenSaveGame(QStringFromPath(path));
+    ASSERT_EQ(shown.findChild<QTreeView*>(QStringLiteral("carList"))->model()->rowCount(), 3);
 
     EXPECT_EQ(StartedIn(openDialog), saveFolder.Path());
     QtDialogs nextRun;

@@ -16,8 +16,9 @@ namespace {
 
 const QString kOtherOptionHint =
     QStringLiteral("Keine Wagen gefunden. Die andere Auswahl zeigt 1 Wagen.");
-const QString kUnknownCarsHint =
-    QStringLiteral("Keine Wagen gefunden. Die Wagenliste kennt keinen Wagen dieses Spielstands.");
+const QString kUnknownCarsHint = QStringLiteral(
+    "Keine Wagen gefunden. Die Wagenliste kennt keinen Wagen dieses Spielstands. Eine passende "
+    "Wagenliste (Cardata.bin) auf das Fenster ziehen.");
 
 class EmptyListHint : public WindowTest {
 protected:

@@ -3,9 +3,7 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QDropEvent>
 #include <QLabel>
-#include <QMimeData>
 #include <QTreeView>
 #include <QUrl>
 
@@ -35,29 +33,6 @@ protected:
     void StartWith(const QStringList& arguments) {
         OpenNamedSaveGame(*window, ReadWindowArguments(arguments));
         QCoreApplication::processEvents();
-    }
-
-    // The player drags the addresses onto the car list and lets go; true when the window took
-    // the drag. The file manager offers to copy or to move.
-    bool Drop(const QList<QUrl>& urls) {
-        QMimeData data;
-        data.setUrls(urls);
-        QWidget* target = List()->viewport();
-        const QPoint at = target->rect().center();
-        const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
-        QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &enter);
-        if (!enter.isAccepted()) {
-            return false;
-        }
-        // Moving would let the file manager delete the player's save game.
-        EXPECT_EQ(enter.dropAction(), Qt::CopyAction);
-        QDropEvent drop(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &drop);
-        EXPECT_TRUE(drop.isAccepted());
-        EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
-        QCoreApplication::processEvents();
-        return true;
     }
 
     void ExpectListed() {
@@ -93,7 +68,7 @@ TEST_F(OpenFromOutside, WithoutAnArgumentNoSaveGameIsLoaded) {
 }
 
 TEST_F(OpenFromOutside, DroppedSaveGameOpens) {
-    ASSERT_TRUE(Drop({QUrl::fromLocalFile(QStringFromPath(path))}));
+    ASSERT_TRUE(DropOnList({QUrl::fromLocalFile(QStringFromPath(path))}));
     ExpectListed();
 }
 
@@ -106,7 +81,7 @@ class OpenFromOutsideRefusesDrag : public OpenFromOutside,
                                    public ::testing::WithParamInterface<RefusedDrag> {};
 
 TEST_P(OpenFromOutsideRefusesDrag, AndKeepsWhatIsShown) {
-    EXPECT_FALSE(Drop(GetParam().urls(path)));
+    EXPECT_FALSE(DropOnList(GetParam().urls(path)));
     EXPECT_EQ(Title(), TitleShowing(QStringLiteral("Kein Spielstand geladen")));
     EXPECT_TRUE(Told().empty());
     EXPECT_TRUE(dialog.remembered.empty());
@@ -155,7 +130,7 @@ TEST_P(OpenFromOutsideRefusesFile, WithTheDialogsMessage) {
     if (way == Way::CommandLine) {
         StartWith({QStringLiteral("kolbenhub"), QStringFromPath(file)});
     } else {
-        ASSERT_TRUE(Drop({QUrl::fromLocalFile(QStringFromPath(file))}));
+        ASSERT_TRUE(DropOnList({QUrl::fromLocalFile(QStringFromPath(file))}));
     }
     EXPECT_EQ(Told(), std::vector<Message>{refused.message});
     EXPECT_EQ(Title(), TitleShowing(QString::fromUtf8(refused.file)));

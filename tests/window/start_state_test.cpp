@@ -104,17 +104,15 @@ TEST_F(WindowTest, KeyboardFocusRunsThroughTheControlsInOrder) {
 }
 
 TEST_F(WindowTest, MissingCarListEndsStartUpWithoutTheWindow) {
-    window = std::make_unique<MainWindow>(MainWindow::Services{view, links}, programFolder.Path());
-    EXPECT_FALSE(window->Start());
-    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(Restart());
+    EXPECT_EQ(window, nullptr);
     ASSERT_EQ(Told().size(), 1u);
     EXPECT_EQ(Told()[0], (Message{"Fehler", "Die Wagenliste wurde nicht gefunden!"}));
 }
 
 TEST_F(WindowTest, AFolderNamedLikeTheCarListCountsAsMissing) {
     std::filesystem::create_directory(programFolder / "Cardata.bin");
-    window = std::make_unique<MainWindow>(MainWindow::Services{view, links}, programFolder.Path());
-    EXPECT_FALSE(window->Start());
+    EXPECT_FALSE(Restart());
     ASSERT_EQ(Told().size(), 1u);
     EXPECT_EQ(Told()[0].text, "Die Wagenliste wurde nicht gefunden!");
 }

@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "qt_text/qt_strings.h"
-#include "window/save_folder_memory.h"
+#include "qt_text/user_places.h"
 
 namespace kolbenhub::test {
 

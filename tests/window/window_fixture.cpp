@@ -4,13 +4,17 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QSettings>
 #include <QTest>
 #include <QTreeView>
 #include <fstream>
 
+#include "editor/car_list_loading.h"
+#include "qt_text/user_places.h"
 #include "support/file_bytes.h"
 
 namespace kolbenhub::test {
@@ -41,12 +45,31 @@ const std::vector<Message>& WindowTest::Told() const {
 
 WindowTest::WindowTest() {
     QSettings().clear();
+    // Nor a car list another one adopted. Qt's test mode keeps the data folder inside the
+    // run's own home folder; anywhere else it is left alone.
+    if (const std::optional<std::filesystem::path> own = OwnDataFolder();
+        own && own->generic_string().find("/.qttest/") != std::string::npos) {
+        std::filesystem::remove_all(*own);
+    }
 }
 
 bool WindowTest::Start(std::string_view carList) {
     WriteFile(programFolder / "Cardata.bin", carList);
-    window = std::make_unique<MainWindow>(MainWindow::Services{view, links}, programFolder.Path());
-    return window->Start();
+    return Restart();
+}
+
+bool WindowTest::Restart() {
+    window.reset();
+    editor.reset();
+    std::variant<CarTable, Message> cars = LoadCarList({OwnDataFolder(), programFolder.Path()});
+    if (const auto* failure = std::get_if<Message>(&cars)) {
+        view.Inform(*failure);
+        return false;
+    }
+    editor = std::make_unique<Editor>(std::move(std::get<CarTable>(cars)), view, SystemDisk());
+    window =
+        std::make_unique<MainWindow>(*editor, MainWindow::Services{view, links, OwnDataFolder()});
+    return true;
 }
 
 std::string WindowTest::SampleCarList() {
@@ -132,6 +155,27 @@ QComboBox* WindowTest::Levels(int category) const {
 
 QAbstractButton* WindowTest::JunkBox(int category) const {
     return Find<QAbstractButton>(QStringLiteral("junkmanBox%1").arg(category));
+}
+
+bool WindowTest::DropOnList(const QList<QUrl>& urls) {
+    QMimeData data;
+    data.setUrls(urls);
+    QWidget* target = List()->viewport();
+    const QPoint at = target->rect().center();
+    const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted()) {
+        return false;
+    }
+    // Moving would let the file manager delete the player's file.
+    EXPECT_EQ(enter.dropAction(), Qt::CopyAction);
+    QDropEvent drop(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
+    QCoreApplication::processEvents();
+    return true;
 }
 
 void WindowTest::Press(QWidget* control, QPointF at, Qt::MouseButton button,

@@ -10,7 +10,9 @@
 #include <QPointF>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QWidget>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -45,6 +47,16 @@ struct FakeDialogs final : Dialogs {
         }
         messages.shown.push_back(message);
     }
+    // The question is logged with the messages; the player answers as scripted, else no.
+    bool Ask(const Message& question) override {
+        messages.shown.push_back(question);
+        if (answers.empty()) {
+            return false;
+        }
+        const bool yes = answers.front();
+        answers.pop_front();
+        return yes;
+    }
     std::optional<ChosenFile> ChooseSaveGame() override { return dialog.ChooseSaveGame(); }
     void RememberSaveGame(const std::filesystem::path& saveGame) override {
         dialog.RememberSaveGame(saveGame);
@@ -54,6 +66,7 @@ struct FakeDialogs final : Dialogs {
     ScriptedOpenDialog& dialog;
     // Runs while a box is open, to look at the window behind it.
     std::function<void()> whileShown;
+    std::deque<bool> answers;  // the player's answers to the questions, in order
 };
 
 // Every address handed to the browser, in order.
@@ -74,8 +87,11 @@ protected:
     // No test finds what another one left in the settings.
     WindowTest();
 
-    // Writes the car list beside the program and runs start-up; true when it completed.
+    // Writes the car list beside the program and starts the editor and its window as the
+    // program does; false, with the player told why, when there is no car list to start with.
     bool Start(std::string_view carList);
+    // Starts again with what lies on the disk now, as the player restarts the program.
+    bool Restart();
     // Start-up with the sample car list the program ships, then the window is shown, well
     // inside the screen.
     void StartShown();
@@ -115,6 +131,10 @@ protected:
     QComboBox* Levels(int category) const;
     QAbstractButton* JunkBox(int category) const;
 
+    // The player drags the addresses from a file manager onto the car list and lets go; true
+    // when the window took the drag. The file manager offers to copy or to move.
+    bool DropOnList(const QList<QUrl>& urls);
+
     // Pointer events as the system delivers them to one control, at a position relative to
     // it. For a press or a release, `buttons` are those held after the event.
     static void Press(QWidget* control, QPointF at, Qt::MouseButton button,
@@ -131,6 +151,7 @@ protected:
     ScriptedOpenDialog dialog;
     FakeDialogs view{messages, dialog};
     LinkLog links;
+    std::unique_ptr<Editor> editor;
     std::unique_ptr<MainWindow> window;
 };
 

@@ -34,10 +34,11 @@ Widget* NamedControl(QWidget* parent, const QString& name, Args&&... args) {
 
 }  // namespace
 
-MainWindow::MainWindow(Services services, std::filesystem::path programFolder)
+MainWindow::MainWindow(Editor& editor, Services services)
     : SkinnedFrame(services.links),
+      editor_(editor),
       dialogs_(services.dialogs),
-      programFolder_(std::move(programFolder)) {
+      ownCarListFolder_(std::move(services.ownCarListFolder)) {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(ToQString(captions::kWindow));
     QIcon icon(assets::LoadPicture(QString::fromLatin1(assets::kIcon32)));
@@ -61,26 +62,26 @@ MainWindow::MainWindow(Services services, std::filesystem::path programFolder)
     CreateCarFrame(content);
     CreateTuningFrame(content);
     SetTabOrder();
-    new FileDrop(*this, [this](const QString& path) { OpenSaveGame(path); });
+    new FileDrop(*this, [this](const QString& path) { OpenDroppedFile(path); });
+    DrawSession();
+    ConnectActs();
 }
 
 MainWindow::~MainWindow() = default;
 
-bool MainWindow::Start() {
-    std::variant<CarTable, Message> cars = LoadCarList(programFolder_);
-    if (const auto* failure = std::get_if<Message>(&cars)) {
-        dialogs_.Inform(*failure);
-        return false;
-    }
-    editor_ = std::make_unique<Editor>(std::move(std::get<CarTable>(cars)), dialogs_, SystemDisk());
-    DrawSession();
-    ConnectActs();
-    return true;
+void MainWindow::OpenSaveGame(const QString& path) {
+    AfterAct(editor_.OpenFile(ChosenFileAt(path)));
 }
 
-void MainWindow::OpenSaveGame(const QString& path) {
-    if (editor_) {
-        AfterAct(editor_->OpenFile(ChosenFileAt(path)));
+void MainWindow::OpenDroppedFile(const QString& path) {
+    const ChosenFile file = ChosenFileAt(path);
+    const std::optional<std::size_t> cars = OfferedCarList(file.path);
+    if (!cars || !ownCarListFolder_) {
+        AfterAct(editor_.OpenFile(file));
+        return;
+    }
+    if (dialogs_.Ask(messages::AdoptCarListQuestion(file.title, *cars))) {
+        AfterAct(editor_.AdoptCarList(file.path, *ownCarListFolder_));
     }
 }
 
@@ -156,31 +157,30 @@ void MainWindow::SetTabOrder() {
 // What changed, not how: a click, a key and an assistive technology all end up here. The
 // window's own drawing changes nothing while these listen.
 void MainWindow::ConnectActs() {
-    connect(openButton_, &QPushButton::clicked, this,
-            [this] { AfterAct(editor_->OpenSaveGame()); });
+    connect(openButton_, &QPushButton::clicked, this, [this] { AfterAct(editor_.OpenSaveGame()); });
     const auto showCars = [this](CarFilter filter) {
         return [this, filter](bool selected) {
             if (selected) {
-                AfterAct(editor_->ShowCars(filter));
+                AfterAct(editor_.ShowCars(filter));
             }
         };
     };
     connect(careerCarsOption_, &QRadioButton::toggled, this, showCars(CarFilter::CareerCars));
     connect(myCarsOption_, &QRadioButton::toggled, this, showCars(CarFilter::MyCars));
     connect(carListInput_, &CarListInput::rowChosen, this,
-            [this](int row) { AfterAct(editor_->SelectCar(static_cast<std::size_t>(row))); });
+            [this](int row) { AfterAct(editor_.SelectCar(static_cast<std::size_t>(row))); });
     for (int i = 0; i < kCategoryCount; ++i) {
         const auto category = static_cast<Category>(i);
         connect(levelLists_[i], &QComboBox::currentIndexChanged, this, [this, category](int level) {
             if (level >= 0) {
-                AfterAct(editor_->ChooseLevel(category, static_cast<std::size_t>(level)));
+                AfterAct(editor_.ChooseLevel(category, static_cast<std::size_t>(level)));
             }
         });
         connect(junkmanBoxes_[i], &QCheckBox::toggled, this, [this, category](bool fitted) {
-            AfterAct(editor_->SetJunkmanPart(category, fitted));
+            AfterAct(editor_.SetJunkmanPart(category, fitted));
         });
     }
-    connect(saveButton_, &QPushButton::clicked, this, [this] { AfterAct(editor_->SaveChanges()); });
+    connect(saveButton_, &QPushButton::clicked, this, [this] { AfterAct(editor_.SaveChanges()); });
 }
 
 void MainWindow::AfterAct(Messages told) {

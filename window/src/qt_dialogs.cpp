@@ -9,12 +9,26 @@
 
 namespace kolbenhub {
 
-void QtDialogs::Inform(const Message& message) {
+namespace {
+
+QString BoxText(const Message& message) {
     QString text = ToQString(message.text);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(QMessageBox::Information, ToQString(message.title), text, QMessageBox::Ok,
-                    parent_);
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+}  // namespace
+
+void QtDialogs::Inform(const Message& message) {
+    QMessageBox box(QMessageBox::Information, ToQString(message.title), BoxText(message),
+                    QMessageBox::Ok, parent_);
     box.exec();
+}
+
+bool QtDialogs::Ask(const Message& question) {
+    QMessageBox box(QMessageBox::Question, ToQString(question.title), BoxText(question),
+                    QMessageBox::Yes | QMessageBox::No, parent_);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
 }
 
 std::optional<ChosenFile> QtDialogs::ChooseSaveGame() {

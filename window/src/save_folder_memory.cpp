@@ -1,6 +1,5 @@
 #include "window/save_folder_memory.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
@@ -32,11 +31,6 @@ SaveFolderPlaces PlacesOfThisPlayer() {
 }
 
 }  // namespace
-
-void NameProgramForSettings() {
-    QCoreApplication::setOrganizationName(QStringLiteral("Kolbenhub"));
-    QCoreApplication::setApplicationName(QStringLiteral("Kolbenhub"));
-}
 
 void RememberSaveGameFolder(const std::filesystem::path& saveGame) {
     QSettings().setValue(kSaveGameFolderKey, QStringFromPath(saveGame.parent_path()));

@@ -48,7 +48,7 @@ void FillLevelList(QComboBox& list, const std::optional<LevelList>& levels) {
 }  // namespace
 
 void MainWindow::DrawSession() {
-    const EditingSession& session = editor_->Session();
+    const EditingSession& session = editor_.Session();
     SetTitle(ToQString(captions::Title(session.fileTitle)));
     DrawCarList(session);
     DrawTuning(session);

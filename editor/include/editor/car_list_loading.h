@@ -1,15 +1,23 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <variant>
 
 #include "editor/texts.h"
+#include "format/car_list_file.h"
 #include "format/car_table.h"
 
 namespace kolbenhub {
 
-// Reads the car list beside the program. Without it the player must be told the message
-// returned instead: the program then has to end.
-std::variant<CarTable, Message> LoadCarList(const std::filesystem::path& programFolder);
+// Reads the player's own car list, else the one beside the program. Without either the player
+// must be told the message returned instead: the program then has to end.
+std::variant<CarTable, Message> LoadCarList(const CarListPlaces& places);
+
+// A file dropped onto the window is opened as a save game, unless it has not a save game's
+// size and reads as a car list: then it is offered as the player's own car list. Gives the
+// number of cars it lists, for that offer.
+std::optional<std::size_t> OfferedCarList(const std::filesystem::path& file);
 
 }  // namespace kolbenhub

@@ -6,6 +6,7 @@
 // acts.
 
 #include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -44,6 +45,10 @@ public:
     [[nodiscard]] Messages SetJunkmanPart(Category category, bool fitted);
     // "Änderungen speichern".
     [[nodiscard]] Messages SaveChanges();
+    // The player said yes to a car list offered as their own: it is copied into `ownFolder`
+    // and the cars are recognised by it from now on; a loaded save game is searched again.
+    [[nodiscard]] Messages AdoptCarList(const std::filesystem::path& file,
+                                        const std::filesystem::path& ownFolder);
 
 private:
     // Reads the save game at the session's path and lists its cars; false, with the list
@@ -69,7 +74,7 @@ private:
     void Tell(Message message) { told_.push_back(std::move(message)); }
     Messages Told();
 
-    const CarTable cars_;
+    CarTable cars_;
     SaveGameChooser& chooser_;
     const Disk& disk_;
     EditingSession session_;

@@ -71,9 +71,14 @@ struct Message {
 
 namespace messages {
 
-// The car list beside the program.
+// The car list: the player's own, or the one beside the program.
 Message CarListMissing();
 Message CarListUnreadable();
+// A car list dropped onto the window, offered as the player's own: the question, and what
+// went wrong after the player said yes.
+Message AdoptCarListQuestion(const std::string& fileName, std::size_t cars);
+Message NotACarList();
+Message CarListNotAdopted();
 
 // Opening a save game.
 Message SaveGameMissing();
@@ -102,6 +107,12 @@ namespace command_line {
 
 std::string CheckReport(const std::filesystem::path& save, ChecksumCheck result);
 std::string FixReport(const std::filesystem::path& save, const ChecksumFixOutcome& outcome);
+// What adopting a car list did: how many cars, where the list lives now, and where an earlier
+// own list is kept.
+std::string CarListAdopted(std::size_t cars, const std::filesystem::path& ownList,
+                           const std::optional<std::filesystem::path>& backup);
+std::string NotACarList(const std::filesystem::path& file);
+std::string CarListNotAdopted(const std::filesystem::path& file);
 
 inline constexpr std::string_view kDescription =
     "Kolbenhub bearbeitet das Tuning der Wagen in einem NFSMW-Spielstand.";
@@ -109,6 +120,9 @@ inline constexpr std::string_view kCheckOption =
     "Prüft, ob die Prüfsummen der Spielstände stimmen; ändert nichts.";
 inline constexpr std::string_view kFixOption =
     "Berechnet falsche Prüfsummen der Spielstände neu, nach einer Sicherungskopie.";
+inline constexpr std::string_view kInstallCarListOption =
+    "Übernimmt die Datei als eigene Wagenliste (Cardata.bin), die Kolbenhub von nun an "
+    "vor der mitgelieferten liest.";
 inline constexpr std::string_view kFileArgument = "Datei";
 inline constexpr std::string_view kFileDescription =
     "Der Spielstand, den das Fenster öffnet, oder die Spielstände, die geprüft oder korrigiert "
@@ -117,6 +131,9 @@ inline constexpr std::string_view kFileSyntax = "[Datei …]";
 inline constexpr std::string_view kNoFile = "Bitte gib mindestens einen Spielstand an.";
 inline constexpr std::string_view kBothOptions =
     "--check-checksums und --fix-checksums gehen nicht zusammen.";
+inline constexpr std::string_view kCarListAlone =
+    "--install-car-list nimmt genau eine Wagenliste und geht mit keiner anderen Option oder "
+    "Datei zusammen.";
 
 }  // namespace command_line
 

@@ -77,6 +77,8 @@ public:
 
     std::size_t size() const { return cars_.size(); }
     bool empty() const { return size() == 0; }
+    // Some car has a key of hexadecimal digits, so that a search can find it.
+    bool HasFindableCar() const;
     // carIndex counts from 1; throws std::out_of_range beyond the table.
     Car at(std::size_t carIndex) const;
     // Built at the first search rather than with the table: the program reads the table at

@@ -31,6 +31,10 @@ public:
     // Flushes the library's buffer and has the system write the file's bytes to the disk.
     virtual bool SyncToDisk(std::FILE* file) const;
     virtual bool Close(File file) const;
+    // Puts a file in the place of another one in the same folder, in one step: whoever opens
+    // the name finds the old file or the new one, never a part of either.
+    virtual bool ReplaceWith(const std::filesystem::path& replacement,
+                             const std::filesystem::path& target) const;
     // Has the system write a folder's entries, and so the name of a file just created, to disk.
     virtual bool SyncFolder(const std::filesystem::path& folder) const;
 };

@@ -12,6 +12,8 @@ class Dialogs : public SaveGameChooser {
 public:
     // A modal message box with the information icon and one OK button.
     virtual void Inform(const Message& message) = 0;
+    // A modal question with Yes and No; true for yes.
+    virtual bool Ask(const Message& question) = 0;
 };
 
 }  // namespace kolbenhub

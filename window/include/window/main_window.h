@@ -6,7 +6,6 @@
 
 #include <array>
 #include <filesystem>
-#include <memory>
 #include <optional>
 
 #include "editor/editor.h"
@@ -32,20 +31,21 @@ class MainWindow : public SkinnedFrame {
 
 public:
     struct Services {
-        Dialogs& dialogs;  // message boxes and the open-file dialog
+        Dialogs& dialogs;  // message boxes, questions and the open-file dialog
         LinkOpener& links;
+        // Where a car list the player adopts goes; none where the system names no such place.
+        std::optional<std::filesystem::path> ownCarListFolder;
     };
 
-    MainWindow(Services services, std::filesystem::path programFolder);
+    // The window of a started editor, which it draws and hands the player's acts to.
+    MainWindow(Editor& editor, Services services);
     ~MainWindow() override;
 
-    // Start-up, before the window is shown: reads the car list. False when it is missing or
-    // unreadable: the player has been told, and the program has to end without the window.
-    bool Start();
-
-    // Opens a save game named outside the dialog, on the command line or by a drop onto the
-    // window, as if the player had chosen it in the dialog.
+    // Opens a save game named outside the dialog, on the command line, as if the player had
+    // chosen it in the dialog.
     void OpenSaveGame(const QString& path);
+    // A file dropped onto the window: a save game, or a car list offered as the player's own.
+    void OpenDroppedFile(const QString& path);
 
 private:
     void CreateCarFrame(QWidget& content);
@@ -60,8 +60,9 @@ private:
     void DrawCarList(const EditingSession& session);
     void DrawTuning(const EditingSession& session);
 
+    Editor& editor_;
     Dialogs& dialogs_;
-    const std::filesystem::path programFolder_;
+    const std::optional<std::filesystem::path> ownCarListFolder_;
 
     CarListView* carList_ = nullptr;
     CarListModel* carListModel_ = nullptr;
@@ -77,8 +78,6 @@ private:
     // What was drawn last, so that a list is filled anew and scrolled only when it changes.
     std::array<std::optional<LevelList>, kCategoryCount> levelListsDrawn_{};
     std::optional<std::size_t> selectedRowDrawn_;
-
-    std::unique_ptr<Editor> editor_;  // from start-up on
 };
 
 }  // namespace kolbenhub

@@ -14,6 +14,7 @@ public:
     void SetParent(QWidget* parent) { parent_ = parent; }
 
     void Inform(const Message& message) override;
+    bool Ask(const Message& question) override;
     std::optional<ChosenFile> ChooseSaveGame() override;
     void RememberSaveGame(const std::filesystem::path& saveGame) override;
 

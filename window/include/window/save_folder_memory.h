@@ -8,9 +8,6 @@
 
 namespace kolbenhub {
 
-// The names the per-user settings are kept under; set once at start-up.
-void NameProgramForSettings();
-
 void RememberSaveGameFolder(const std::filesystem::path& saveGame);
 
 // The remembered folder, else the game's save folder, else the home folder.

@@ -1,0 +1,28 @@
+#include "app/car_list_command.h"
+
+#include "editor/texts.h"
+#include "format/car_list_adoption.h"
+
+namespace kolbenhub {
+
+CommandReport InstallCarList(const Disk& disk, const std::filesystem::path& file,
+                             const std::optional<std::filesystem::path>& ownFolder) {
+    if (!ownFolder) {
+        return {{}, command_line::CarListNotAdopted(file), kExitTrouble};
+    }
+    const CarListAdoption adoption = AdoptCarList(disk, file, *ownFolder);
+    switch (adoption.status) {
+        case AdoptionStatus::Adopted:
+            return {command_line::CarListAdopted(adoption.cars.size(), adoption.ownList,
+                                                 adoption.backup),
+                    {},
+                    kExitFine};
+        case AdoptionStatus::NotACarList:
+            return {{}, command_line::NotACarList(file), kExitTrouble};
+        case AdoptionStatus::WriteFailed:
+            break;
+    }
+    return {{}, command_line::CarListNotAdopted(file), kExitTrouble};
+}
+
+}  // namespace kolbenhub

@@ -1,0 +1,30 @@
+// The player's own car list, adopted while the window is open.
+
+#include "format/car_list_adoption.h"
+
+#include "editor/editor.h"
+
+namespace kolbenhub {
+
+Messages Editor::AdoptCarList(const std::filesystem::path& file,
+                              const std::filesystem::path& ownFolder) {
+    CarListAdoption adoption = kolbenhub::AdoptCarList(disk_, file, ownFolder);
+    switch (adoption.status) {
+        case AdoptionStatus::Adopted:
+            cars_ = std::move(adoption.cars);
+            session_.carListEmpty = cars_.empty();
+            if (!session_.loaded.empty() && !SearchCars()) {
+                ShowNoSaveGame();
+            }
+            break;
+        case AdoptionStatus::NotACarList:
+            Tell(messages::NotACarList());
+            break;
+        case AdoptionStatus::WriteFailed:
+            Tell(messages::CarListNotAdopted());
+            break;
+    }
+    return Told();
+}
+
+}  // namespace kolbenhub

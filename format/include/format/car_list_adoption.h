@@ -1,0 +1,41 @@
+#pragma once
+
+// Adopting a car list: the player brings a list that matches their game, and the program keeps
+// a copy of it, byte for byte, as the player's own list in the program's data folder, where it
+// is found first from then on and where no update of the program overwrites it.
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+
+#include "format/car_table.h"
+#include "format/disk.h"
+
+namespace kolbenhub {
+
+// How many cars the file lists, when it reads as a car list with at least one car a search can
+// find; nothing for any other file.
+std::optional<std::size_t> CarListSize(const std::filesystem::path& file);
+
+enum class AdoptionStatus {
+    Adopted,
+    NotACarList,  // the file is missing, unreadable, or lists no car a search can find
+    WriteFailed,  // the own list could not be written: it is left as it was, or still absent
+};
+
+struct CarListAdoption {
+    AdoptionStatus status = AdoptionStatus::NotACarList;
+    CarTable cars;                  // the adopted list, when adopted
+    std::filesystem::path ownList;  // where the own list lives
+    // Where the own list that was there before is kept, when there was one.
+    std::optional<std::filesystem::path> backup;
+};
+
+// Copies `file` into `ownFolder` as the player's own car list. An own list that was there is
+// first kept beside it as a numbered backup, never overwritten; the copy is written to a new
+// file, put on the disk and only then put in the list's place, so that a failure at any step
+// leaves the own list exactly as it was.
+CarListAdoption AdoptCarList(const Disk& disk, const std::filesystem::path& file,
+                             const std::filesystem::path& ownFolder);
+
+}  // namespace kolbenhub

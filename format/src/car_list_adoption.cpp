@@ -1,0 +1,114 @@
+#include "format/car_list_adoption.h"
+
+#include <fstream>
+#include <string_view>
+#include <system_error>
+#include <variant>
+
+#include "format/backup.h"
+#include "format/car_list_file.h"
+#include "format/car_list_parser.h"
+
+namespace kolbenhub {
+
+namespace {
+
+std::optional<Bytes> ReadBytes(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : -1;
+    if (size < 0) {
+        return std::nullopt;
+    }
+    Bytes bytes(static_cast<std::size_t>(size));
+    file.seekg(0);
+    file.read(reinterpret_cast<char*>(bytes.data()), size);
+    if (!file || file.gcount() != size) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+// The copy waits here, in the same folder, until it is complete on the disk.
+std::filesystem::path PendingName(const std::filesystem::path& ownList) {
+    std::filesystem::path pending = ownList;
+    pending += ".tmp";
+    return pending;
+}
+
+bool WriteComplete(const Disk& disk, const Bytes& bytes, const std::filesystem::path& path) {
+    File file = disk.CreateNewFile(path);
+    return file && disk.WriteAt(file.get(), 0, bytes) && disk.SyncToDisk(file.get()) &&
+           disk.Close(std::move(file));
+}
+
+// Keeps the own list that is there, if any; false when it is there but cannot be kept.
+bool KeepEarlierList(const Disk& disk, CarListAdoption& adoption) {
+    std::error_code error;
+    if (!std::filesystem::exists(adoption.ownList, error)) {
+        return !error;
+    }
+    const std::optional<Bytes> earlier = ReadBytes(adoption.ownList);
+    const std::filesystem::path backup = NextBackupName(adoption.ownList);
+    if (!earlier || !MakeBackup(disk, *earlier, backup)) {
+        return false;
+    }
+    adoption.backup = backup;
+    return true;
+}
+
+void Remove(const std::filesystem::path& path) {
+    std::error_code ignored;  // what cannot be removed stays, and harms nothing
+    std::filesystem::remove(path, ignored);
+}
+
+}  // namespace
+
+std::optional<std::size_t> CarListSize(const std::filesystem::path& file) {
+    const std::variant<CarTable, CarListFailure> read = ReadCarListFile(file);
+    const auto* cars = std::get_if<CarTable>(&read);
+    if (cars == nullptr || !cars->HasFindableCar()) {
+        return std::nullopt;
+    }
+    return cars->size();
+}
+
+CarListAdoption AdoptCarList(const Disk& disk, const std::filesystem::path& file,
+                             const std::filesystem::path& ownFolder) {
+    CarListAdoption adoption;
+    adoption.ownList = CarListPath(ownFolder);
+    std::error_code error;
+    const std::optional<Bytes> bytes =
+        std::filesystem::is_regular_file(file, error) ? ReadBytes(file) : std::nullopt;
+    if (!bytes) {
+        return adoption;
+    }
+    CarTable cars =
+        ParseCarList(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    if (!cars.HasFindableCar()) {
+        return adoption;
+    }
+    adoption.status = AdoptionStatus::WriteFailed;
+    std::filesystem::create_directories(ownFolder, error);
+    const std::filesystem::path pending = PendingName(adoption.ownList);
+    Remove(pending);  // left by an adoption that was cut short
+    if (error || !WriteComplete(disk, *bytes, pending)) {
+        Remove(pending);
+        return adoption;
+    }
+    if (!KeepEarlierList(disk, adoption) || !disk.ReplaceWith(pending, adoption.ownList)) {
+        Remove(pending);
+        if (adoption.backup) {
+            Remove(*adoption.backup);  // the list it keeps is still in its place
+            adoption.backup.reset();
+        }
+        return adoption;
+    }
+    // The list is in its place now; a folder the system cannot sync only leaves it less sure
+    // to survive a power cut, which is no reason to take it back.
+    disk.SyncFolder(ownFolder);
+    adoption.status = AdoptionStatus::Adopted;
+    adoption.cars = std::move(cars);
+    return adoption;
+}
+
+}  // namespace kolbenhub

@@ -1,0 +1,108 @@
+// `kolbenhub --install-car-list`: a car list adopted as the player's own without a window, into
+// the data folder the system keeps for the program (XDG_DATA_HOME here).
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/program_run.h"
+#include "qt_text/qt_strings.h"
+#include "support/file_bytes.h"
+#include "support/printers.h"
+#include "support/temp_folder.h"
+
+namespace kolbenhub::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kGameList = "11 = Alster Coup\xE9\r\n22 = Bora\r\n";
+
+class InstallCarList : public ::testing::Test {
+protected:
+    void SetUp() override {
+#ifdef _WIN32
+        GTEST_SKIP() << "Windows keeps the data folder where no test can move it; the smoke test "
+                        "of the zip adopts a list there";
+#endif
+        WriteFile(folder / "Liste.txt", kGameList);
+    }
+
+    ProgramRun Install(const char* file) const {
+        QProcessEnvironment data;
+        data.insert(QStringLiteral("XDG_DATA_HOME"), QStringFromPath(dataHome.Path()));
+        return RunProgram({QStringLiteral("--install-car-list"), QString::fromUtf8(file)},
+                          folder.Path(), data);
+    }
+    fs::path OwnFolder() const {
+        return dataHome / "Kolbenhub" / "Kolbenhub";
+    }
+    std::string OwnListText() const {
+        return (OwnFolder() / "Cardata.bin").string();
+    }
+
+    TempFolder folder;
+    TempFolder dataHome;
+};
+
+TEST_F(InstallCarList, CopiesTheListAndKeepsAnEarlierOneAsABackup) {
+    const ProgramRun first = Install("Liste.txt");
+    EXPECT_EQ(first.exitStatus, 0);
+    EXPECT_EQ(first.errors, "");
+    EXPECT_EQ(first.output,
+              "Die Wagenliste mit 2 Wagen liegt jetzt unter: " + OwnListText() + "\n");
+    EXPECT_EQ(ReadFile(OwnFolder() / "Cardata.bin"), ReadFile(folder / "Liste.txt"));
+
+    WriteFile(folder / "Liste.txt", "33 = Cirrus\r\n");
+    const ProgramRun second = Install("Liste.txt");
+    EXPECT_EQ(second.exitStatus, 0);
+    EXPECT_EQ(second.output,
+              "Die Wagenliste mit 1 Wagen liegt jetzt unter: " + OwnListText() +
+                  "\nDie bisherige Wagenliste liegt unter dem Namen: " + OwnListText() + ".~1\n");
+    const std::vector<std::uint8_t> earlier = ReadFile(OwnFolder() / "Cardata.bin.~1");
+    EXPECT_EQ(std::string(earlier.begin(), earlier.end()), kGameList);
+}
+
+struct Refusal {
+    const char* name;
+    const char* file;
+    std::string errors;
+};
+
+class InstallCarListRefuses : public InstallCarList,
+                              public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(InstallCarListRefuses, WithStatusTwoAndChangesNothing) {
+    WriteFile(folder / "Text.txt", "Hallo\r\n");
+    const ProgramRun run = Install(GetParam().file);
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(run.errors, GetParam().errors);
+    EXPECT_FALSE(fs::exists(OwnFolder()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, InstallCarListRefuses,
+    ::testing::Values(
+        Refusal{"NoCarList", "Text.txt",
+                "Text.txt: Die Datei ist keine Wagenliste. Es wurde nichts geändert.\n"},
+        Refusal{"Missing", "Fehlt.txt",
+                "Fehlt.txt: Die Datei ist keine Wagenliste. Es wurde nichts geändert.\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InstallCarList, ADataFolderThatCannotBeWrittenChangesNothingAndSaysSo) {
+    // A file where the data folder would go: no one, an administrator included, can make it.
+    fs::create_directories(OwnFolder().parent_path());
+    WriteFile(OwnFolder(), "kein Ordner");
+    const ProgramRun run = Install("Liste.txt");
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(run.errors,
+              "Liste.txt: Die Wagenliste konnte nicht übernommen werden. Es wurde nichts "
+              "geändert.\n");
+    const std::vector<std::uint8_t> kept = ReadFile(OwnFolder());
+    EXPECT_EQ(std::string(kept.begin(), kept.end()), "kein Ordner");
+}
+
+}  // namespace
+}  // namespace kolbenhub::test

@@ -1,0 +1,212 @@
+// Adopting a car list as the player's own: copied byte for byte into the data folder, an
+// earlier own list kept as a numbered backup, and nothing changed where anything fails.
+
+#include "format/car_list_adoption.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "format/save_layout.h"
+#include "support/editor.h"
+#include "support/expected_messages.h"
+#include "support/faulty_disk.h"
+#include "support/file_bytes.h"
+#include "support/printers.h"
+#include "support/save_builder.h"
+#include "support/temp_folder.h"
+
+namespace kolbenhub::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Windows-1252 and CR LF, as the game's lists are written; the last line has no line end.
+const std::string kGameList = "4B480130 = Alster Coup\xE9 2.0\r\nzz = Kaputt\r\n0A0B = Ende";
+const std::string kEarlierList = "01 = Vorher\r\n";
+
+std::string AsText(const std::vector<std::uint8_t>& bytes) {
+    return {bytes.begin(), bytes.end()};
+}
+
+class CarListAdoptionTest : public ::testing::Test {
+protected:
+    fs::path Offered(const std::string& bytes) const {
+        WriteFile(source / "Liste.txt", bytes);
+        return source / "Liste.txt";
+    }
+    fs::path OwnList() const { return data / "Kolbenhub" / "Cardata.bin"; }
+    fs::path OwnFolder() const { return data / "Kolbenhub"; }
+    // Every name in the data folder, sorted.
+    std::vector<std::string> DataFiles() const {
+        std::vector<std::string> names;
+        if (fs::exists(OwnFolder())) {
+            for (const fs::directory_entry& entry : fs::directory_iterator(OwnFolder())) {
+                names.push_back(entry.path().filename().string());
+            }
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    const TempFolder source;
+    const TempFolder data;
+};
+
+TEST_F(CarListAdoptionTest, CopiesTheListByteForByteIntoAFolderItMakes) {
+    const CarListAdoption adoption = AdoptCarList(SystemDisk(), Offered(kGameList), OwnFolder());
+    ASSERT_EQ(adoption.status, AdoptionStatus::Adopted);
+    EXPECT_EQ(adoption.ownList, OwnList());
+    EXPECT_EQ(adoption.backup, std::nullopt);
+    EXPECT_EQ(ReadFile(OwnList()), ReadFile(source / "Liste.txt"));
+    EXPECT_EQ(DataFiles(), std::vector<std::string>{"Cardata.bin"});
+    ASSERT_EQ(adoption.cars.size(), 3u);
+    EXPECT_EQ(adoption.cars.at(1).name, "Alster Coup\u00E9 2.0");
+}
+
+TEST_F(CarListAdoptionTest, EarlierOwnListsAreKeptAsNumberedBackups) {
+    fs::create_directories(OwnFolder());
+    WriteFile(OwnList(), kEarlierList);
+    const CarListAdoption first = AdoptCarList(SystemDisk(), Offered(kGameList), OwnFolder());
+    ASSERT_EQ(first.status, AdoptionStatus::Adopted);
+    EXPECT_EQ(first.backup, OwnFolder() / "Cardata.bin.~1");
+    const CarListAdoption second = AdoptCarList(SystemDisk(), Offered("0C = Neu\r\n"), OwnFolder());
+    ASSERT_EQ(second.status, AdoptionStatus::Adopted);
+    EXPECT_EQ(second.backup, OwnFolder() / "Cardata.bin.~2");
+
+    EXPECT_EQ(DataFiles(),
+              (std::vector<std::string>{"Cardata.bin", "Cardata.bin.~1", "Cardata.bin.~2"}));
+    EXPECT_EQ(AsText(ReadFile(OwnFolder() / "Cardata.bin.~1")), kEarlierList);
+    EXPECT_EQ(AsText(ReadFile(OwnFolder() / "Cardata.bin.~2")), kGameList);
+    EXPECT_EQ(AsText(ReadFile(OwnList())), "0C = Neu\r\n");
+}
+
+struct NoListCase {
+    const char* name;
+    std::string bytes;
+};
+
+class NotACarListTest : public CarListAdoptionTest,
+                        public ::testing::WithParamInterface<NoListCase> {};
+
+TEST_P(NotACarListTest, IsRefusedAndChangesNothing) {
+    fs::create_directories(OwnFolder());
+    WriteFile(OwnList(), kEarlierList);
+    const CarListAdoption adoption =
+        AdoptCarList(SystemDisk(), Offered(GetParam().bytes), OwnFolder());
+    EXPECT_EQ(adoption.status, AdoptionStatus::NotACarList);
+    EXPECT_EQ(CarListSize(source / "Liste.txt"), std::nullopt);
+    EXPECT_EQ(DataFiles(), std::vector<std::string>{"Cardata.bin"});
+    EXPECT_EQ(AsText(ReadFile(OwnList())), kEarlierList);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, NotACarListTest,
+    ::testing::Values(NoListCase{"Empty", ""}, NoListCase{"TextWithoutSeparator", "Hallo\r\n"},
+                      NoListCase{"OnlyKeysThatAreNotHexadecimal", "zz = A\r\nG1 = B\r\n"},
+                      NoListCase{"SaveGameSizedZeros", std::string(63'596, '\0')}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CarListAdoptionTest, AMissingFileOrAFolderIsNoCarList) {
+    for (const fs::path& path : {source / "fehlt", source.Path()}) {
+        EXPECT_EQ(AdoptCarList(SystemDisk(), path, OwnFolder()).status, AdoptionStatus::NotACarList)
+            << path;
+        EXPECT_EQ(CarListSize(path), std::nullopt) << path;
+    }
+    EXPECT_FALSE(fs::exists(OwnFolder()));
+}
+
+TEST_F(CarListAdoptionTest, CountsTheCarsOfAList) {
+    EXPECT_EQ(CarListSize(Offered(kGameList)), 3u);
+}
+
+// Each step of writing fails in turn, on the new list's copy or on the earlier list's backup:
+// the own list stays as it was, and nothing is left behind.
+struct FailingCall {
+    const char* name;
+    const char* call;
+    const char* file;  // in the data folder
+};
+
+class FailedAdoptionTest : public CarListAdoptionTest,
+                           public ::testing::WithParamInterface<FailingCall> {};
+
+TEST_P(FailedAdoptionTest, LeavesTheOwnListAsItWas) {
+    fs::create_directories(OwnFolder());
+    WriteFile(OwnList(), kEarlierList);
+    const fs::path offered = Offered(kGameList);
+    FaultyDisk disk;
+    disk.failingCall = DiskCall{GetParam().call, OwnFolder() / GetParam().file};
+    const CarListAdoption adoption = AdoptCarList(disk, offered, OwnFolder());
+    EXPECT_EQ(adoption.status, AdoptionStatus::WriteFailed);
+    EXPECT_EQ(adoption.backup, std::nullopt);
+    EXPECT_EQ(DataFiles(), std::vector<std::string>{"Cardata.bin"});
+    EXPECT_EQ(AsText(ReadFile(OwnList())), kEarlierList);
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, FailedAdoptionTest,
+                         ::testing::Values(FailingCall{"CreateCopy", "create", "Cardata.bin.tmp"},
+                                           FailingCall{"WriteCopy", "write", "Cardata.bin.tmp"},
+                                           FailingCall{"SyncCopy", "sync", "Cardata.bin.tmp"},
+                                           FailingCall{"CloseCopy", "close", "Cardata.bin.tmp"},
+                                           FailingCall{"CreateBackup", "create", "Cardata.bin.~1"},
+                                           FailingCall{"WriteBackup", "write", "Cardata.bin.~1"},
+                                           FailingCall{"SyncBackup", "sync", "Cardata.bin.~1"},
+                                           FailingCall{"PutInPlace", "replace", "Cardata.bin.tmp"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CarListAdoptionTest, ADataFolderThatCannotBeMadeLeavesNothingBehind) {
+    WriteFile(data / "Kolbenhub", "a file where the folder would be");
+    const CarListAdoption adoption = AdoptCarList(SystemDisk(), Offered(kGameList), OwnFolder());
+    EXPECT_EQ(adoption.status, AdoptionStatus::WriteFailed);
+    EXPECT_EQ(AsText(ReadFile(data / "Kolbenhub")), "a file where the folder would be");
+}
+
+// The editor with a list that knows none of the save game's cars: once the player adopts one
+// that does, the list shows them at once, under the option chosen, and the frame is ready.
+class AdoptionWhileEditing : public CarListAdoptionTest {
+protected:
+    void SetUp() override {
+        WriteFile(source / "Spiel01", SaveBuilder()
+                                          .Record(1000, KeyBytes{0x11}, layout::kFilterMyCars, 1)
+                                          .Record(2000, KeyBytes{0x22}, layout::kFilterMyCars, 2)
+                                          .Bytes());
+        editor.ChooseMyCars();
+        editor.Open(source / "Spiel01", "Spiel01");
+        ASSERT_TRUE(editor.session().rows.empty());
+        ASSERT_FALSE(editor.session().TuningFrameEnabled());
+    }
+
+    EditorDriver editor{CarTable({{"Fremd", KeyBytes{0x99}}})};
+};
+
+TEST_F(AdoptionWhileEditing, TheLoadedSaveGameIsSearchedAgainWithTheAdoptedList) {
+    editor.AdoptCarList(Offered("11 = Alpha\r\n22 = Beta\r\n"), OwnFolder());
+    EXPECT_TRUE(editor.messages.shown.empty());
+    ASSERT_EQ(editor.session().rows.size(), 2u);
+    EXPECT_EQ(editor.Cell(0, Column::Name), "Alpha");
+    EXPECT_EQ(editor.Cell(1, Column::Name), "Beta");
+    EXPECT_EQ(editor.session().filter, CarFilter::MyCars);
+    EXPECT_EQ(editor.session().selectedRow, std::nullopt);
+    EXPECT_TRUE(editor.session().TuningFrameEnabled());
+    EXPECT_FALSE(editor.session().SaveEnabled());
+}
+
+TEST_F(AdoptionWhileEditing, AFailedAdoptionKeepsTheListAndSaysSo) {
+    WriteFile(data / "Kolbenhub", "a file where the folder would be");
+    editor.AdoptCarList(Offered("11 = Alpha\r\n"), OwnFolder());
+    EXPECT_EQ(editor.messages.shown, std::vector<Message>{expected::kCarListNotAdopted});
+    EXPECT_TRUE(editor.session().rows.empty());
+}
+
+TEST_F(AdoptionWhileEditing, AFileThatIsNoLongerACarListIsRefused) {
+    editor.AdoptCarList(Offered("Hallo\r\n"), OwnFolder());
+    EXPECT_EQ(editor.messages.shown, std::vector<Message>{expected::kNotACarList});
+    EXPECT_FALSE(fs::exists(OwnFolder()));
+}
+
+}  // namespace
+}  // namespace kolbenhub::test
