@@ -34,6 +34,21 @@ kolbenhub_build() {
     cmake --build "$folder" -j"$(nproc)"
 }
 
+# Builds TARGETS (everything when none is named) in FOLDER as whoever configured it left it,
+# and configures the release build there only when nobody has: a check run after scripts/test
+# uses that build as it is, rather than configure the folder anew under its feet.
+#   kolbenhub_build_configured FOLDER [TARGET...]
+kolbenhub_build_configured() {
+    local folder=$1
+    shift
+    [[ -f $folder/CMakeCache.txt ]] || cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=Release
+    local targets=()
+    if (($#)); then
+        targets=(--target "$@")
+    fi
+    cmake --build "$folder" -j"$(nproc)" "${targets[@]}"
+}
+
 # What a script started or made is undone when it ends, however it ends: the helpers and the
 # scripts each register their undoing here, and one trap runs them all, the latest first.
 #   kolbenhub_at_exit COMMAND [ARGUMENTS...]
