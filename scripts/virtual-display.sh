@@ -16,6 +16,7 @@ kolbenhub_start_virtual_display() {
     # only once the server runs.
     local cookie
     cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+    touch "$work/xvfb.auth" "$work/xvfb.client-auth" # else xauth says it makes them
     xauth -q -f "$work/xvfb.auth" add :0 . "$cookie"
     # -displayfd: the server takes a free display number and writes it out once it accepts
     # clients. Through a pipe the wait ends with that line, or at once when the server ends.
