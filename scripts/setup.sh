@@ -42,6 +42,11 @@ kolbenhub_build_configured() {
     local folder=$1
     shift
     [[ -f $folder/CMakeCache.txt ]] || cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=Release
+    # Make brings its build files up to date only on the way to a target they already know;
+    # a target added since they were written would be unknown to them.
+    if [[ -f $folder/Makefile ]]; then
+        cmake --build "$folder" --target cmake_check_build_system
+    fi
     local targets=()
     if (($#)); then
         targets=(--target "$@")
