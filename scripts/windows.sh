@@ -47,6 +47,16 @@ kolbenhub_make_wine_prefix() {
     fi
 }
 
+# Wine with its files in the folder PREFIX, the prefix made once, and its server and services
+# running until the script ends.
+#   kolbenhub_use_wine PREFIX
+kolbenhub_use_wine() {
+    kolbenhub_wine_environment "$1"
+    kolbenhub_at_exit kolbenhub_stop_wine
+    kolbenhub_make_wine_prefix
+    kolbenhub_start_wine
+}
+
 # Starts Wine's server and services for the whole run, with no output to hold: a program that
 # starts them itself hands them its output, and whoever reads that (ctest, the build) then waits
 # for services that outlive the program, or finds the next program starting beside them.
@@ -55,6 +65,9 @@ kolbenhub_start_wine() {
     wine cmd /c exit </dev/null >/dev/null 2>&1
 }
 
+# Ends every Wine program of the prefix and its server, and waits until they have ended, so that
+# the prefix can go.
 kolbenhub_stop_wine() {
     wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
 }

@@ -141,14 +141,15 @@ protected:
 #endif
     }
 
-    // Moves the pointer as the system would: Qt delivers each move, and the enters and leaves
-    // that go with it, to whatever control lies at that point of the window. The pointer comes
-    // in over the bare background first, at two places, since Qt drops a move to the place
-    // where it last saw the pointer, which an earlier test in the same run may have left there.
+    // Moves the pointer from the parked place onto the window as the system would: Qt delivers
+    // each move, and the enters and leaves that go with it, to whatever control lies at that
+    // point. It comes in over the bare background, as a pointer crosses the window's edge
+    // before it reaches a control: Qt tells a control of an enter only once it has seen the
+    // pointer in the window.
     void PointAt(QPoint at) {
-        QTest::mouseMove(window->windowHandle(), kOnBackground);
-        QTest::mouseMove(window->windowHandle(), kOnBackground + QPoint(1, 0));
-        QTest::mouseMove(window->windowHandle(), at);
+        for (const QPoint step : {kOnBackground, at}) {
+            MovePointer(window->windowHandle(), step, window->mapToGlobal(step));
+        }
     }
 
     void Bring(const WindowState& state) {
@@ -169,10 +170,21 @@ protected:
     }
 
     // Where the platform has a pointer of its own, it must not rest on the window, or the
-    // control under it would show itself hovered.
+    // control under it would show itself hovered. Qt is told too, as the offscreen platform
+    // tells it itself: X11 reports a move only to a window under the pointer, so Qt would
+    // otherwise go on from wherever an earlier test in the same run left the pointer.
     static void ParkPointer() {
         QCursor::setPos(QGuiApplication::primaryScreen(), kPointerParked);
         ASSERT_TRUE(QTest::qWaitFor([] { return QCursor::pos() == kPointerParked; }));
+        MovePointer(nullptr, kPointerParked, kPointerParked);
+    }
+
+    // A move of the pointer as the platform reports it, to a window or, without one, to where no
+    // window of the program is, delivered at once. No button is held, whatever an earlier test
+    // pressed: QTest's own moves carry the buttons its presses left down.
+    static void MovePointer(QWindow* to, QPoint local, QPoint global) {
+        qt_handleMouseEvent(to, local, global, Qt::NoButton, Qt::NoButton, QEvent::MouseMove,
+                            Qt::NoModifier, QTest::lastMouseTimestamp);
     }
 };
 
