@@ -17,8 +17,7 @@ ShownCarList::ShownCarList() {
 }
 
 void ShownCarList::ShowRows(std::vector<CarRow> rows) {
-    session_.rows = std::move(rows);
-    session_.listsNoSaveGame = false;
+    session_.saveGame = LoadedSaveGame{.rows = std::move(rows)};
     ++session_.listNumber;
     model_.Show(session_);
     view_.selectionModel()->clear();

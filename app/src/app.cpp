@@ -52,7 +52,7 @@ int RunKolbenhub(int argc, char** argv, std::function<void(QWidget&)> onShown) {
         dialogs.Inform(*failure);
         return kExitNoCarList;
     }
-    Editor editor(std::move(std::get<CarTable>(cars)), dialogs, SystemDisk());
+    Editor editor(std::move(std::get<CarTable>(cars)), SystemDisk());
     DesktopLinkOpener links;
     MainWindow window(editor, {dialogs, links, OwnDataFolder()});
     dialogs.SetParent(&window);

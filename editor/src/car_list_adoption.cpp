@@ -13,8 +13,8 @@ Messages Editor::AdoptCarList(const std::filesystem::path& file,
         case AdoptionStatus::Adopted:
             cars_ = std::move(adoption.cars);
             session_.carListEmpty = cars_.empty();
-            if (!session_.loaded.empty() && !SearchCars()) {
-                ShowNoSaveGame();
+            if (session_.Loaded() && !SearchCars()) {
+                UnloadSaveGame();
             }
             break;
         case AdoptionStatus::NotACarList:

@@ -10,12 +10,13 @@ namespace kolbenhub {
 
 Messages Editor::SelectCar(std::size_t row) {
     session_.selectedRow = row;
-    if (session_.listsNoSaveGame) {
-        return {};  // the row that says so is no car
+    const std::vector<CarRow>& rows = session_.Rows();
+    if (row >= rows.size()) {
+        return {};  // the row that says no save game is loaded is no car
     }
-    const CarRow& chosen = session_.rows.at(row);
+    const CarRow& chosen = rows[row];
     const std::optional<CarRules> rules = RulesOfCar(chosen.record.carIndex);
-    ShowLevelLists(rules);
+    SetLevelLists(rules);
     if (chosen.IsDuplicate()) {
         // The game keeps one data block per kind of car: a second car of the kind cannot be
         // tuned, and the frame says so.
@@ -25,16 +26,16 @@ Messages Editor::SelectCar(std::size_t row) {
         return Told();
     }
     const TuningBlock& block = *chosen.record.block;
-    ShowJunkmanParts(block.junkman, rules);
+    SetJunkmanParts(block.junkman, rules);
     session_.framedCar = FramedCar::Named;
     session_.framedCarName = chosen.name;
-    ShowStoredLevels(block);
+    SetStoredLevels(block);
     session_.editedRow = row;
     return Told();
 }
 
 // The lists of the car's level group, none chosen yet.
-void Editor::ShowLevelLists(const std::optional<CarRules>& rules) {
+void Editor::SetLevelLists(const std::optional<CarRules>& rules) {
     for (int category = 0; category < kCategoryCount; ++category) {
         CategoryTuning& tuning = session_.tuning[category];
         tuning.levels.reset();
@@ -45,7 +46,7 @@ void Editor::ShowLevelLists(const std::optional<CarRules>& rules) {
     }
 }
 
-void Editor::ShowJunkmanParts(std::uint8_t stored, const std::optional<CarRules>& rules) {
+void Editor::SetJunkmanParts(std::uint8_t stored, const std::optional<CarRules>& rules) {
     if (!IsValidJunkmanByte(stored)) {
         Tell(messages::InvalidJunkman());
         stored = 0;
@@ -60,7 +61,7 @@ void Editor::ShowJunkmanParts(std::uint8_t stored, const std::optional<CarRules>
     }
 }
 
-void Editor::ShowStoredLevels(const TuningBlock& block) {
+void Editor::SetStoredLevels(const TuningBlock& block) {
     for (int category = 0; category < kCategoryCount; ++category) {
         CategoryTuning& tuning = session_.tuning[category];
         if (!tuning.levels) {

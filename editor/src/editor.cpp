@@ -4,8 +4,7 @@
 
 namespace kolbenhub {
 
-Editor::Editor(CarTable cars, SaveGameChooser& chooser, const Disk& disk)
-    : cars_(std::move(cars)), chooser_(chooser), disk_(disk) {
+Editor::Editor(CarTable cars, const Disk& disk) : cars_(std::move(cars)), disk_(disk) {
     session_.carListEmpty = cars_.empty();
 }
 

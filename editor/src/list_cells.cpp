@@ -5,8 +5,8 @@
 namespace kolbenhub {
 
 std::string ListedCellText(const EditingSession& session, std::size_t row, Column column) {
-    if (!session.listsNoSaveGame) {
-        return CellText(session.rows.at(row), row + 1, column);
+    if (!session.ListsNoSaveGame()) {
+        return CellText(session.Rows()[row], row + 1, column);
     }
     return column == Column::Name ? std::string(captions::kNoSaveGameLoaded) : std::string();
 }

@@ -10,23 +10,25 @@ namespace kolbenhub {
 Messages Editor::SaveChanges() {
     const std::optional<TuningBlock> bytes = EditedTuning();
     const std::optional<std::size_t> saved = std::exchange(session_.editedRow, std::nullopt);
-    if (!bytes) {
+    const LoadedSaveGame* loaded = session_.Loaded();
+    if (!bytes || loaded == nullptr) {
         return {};
     }
     const ChecksumUpkeep checksums =
-        session_.checksumsHeld ? ChecksumUpkeep::Correct : ChecksumUpkeep::Keep;
+        loaded->checksumsHeld ? ChecksumUpkeep::Correct : ChecksumUpkeep::Keep;
     const WriteOutcome outcome =
-        WriteChanges(disk_, session_.path, session_.loaded, *bytes, checksums);
+        WriteChanges(disk_, loaded->path, loaded->bytes, *bytes, checksums);
     Report(outcome);
+    const ChosenFile file{loaded->path, loaded->name};
     if (outcome.status == WriteStatus::Saved) {
         // The list shows what the file now holds, the saved car marked again; saving again
         // takes a new click on it.
-        if (LoadSaveGame() && *saved < session_.rows.size()) {
+        if (LoadSaveGame(file) && *saved < session_.Rows().size()) {
             session_.selectedRow = saved;
         }
     } else if (outcome.status == WriteStatus::ChangedSinceLoading) {
         // The car may have moved: the player picks it again from what the file now holds.
-        LoadSaveGame();
+        LoadSaveGame(file);
     }
     return Told();
 }
@@ -35,7 +37,7 @@ std::optional<TuningBlock> Editor::EditedTuning() const {
     if (!session_.editedRow) {
         return std::nullopt;
     }
-    const TuningBlock& stored = *session_.rows.at(*session_.editedRow).record.block;
+    const TuningBlock& stored = *session_.Rows()[*session_.editedRow].record.block;
     TuningBlock bytes{stored.blockOffset, {}, 0};
     JunkmanParts parts{};
     for (int category = 0; category < kCategoryCount; ++category) {

@@ -7,50 +7,41 @@
 
 namespace kolbenhub {
 
-Messages Editor::OpenSaveGame() {
-    const std::optional<ChosenFile> chosen = chooser_.ChooseSaveGame();
-    if (!chosen) {
-        return {};  // cancelled: the save game shown stays as it is
-    }
-    return OpenFile(*chosen);
+Opening Editor::OpenSaveGame(const ChosenFile& file) {
+    const bool opened = LoadSaveGame(file);
+    return {Told(), opened};
 }
 
-Messages Editor::OpenFile(const ChosenFile& file) {
-    session_.path = file.path;
-    session_.fileTitle = file.title;
-    if (LoadSaveGame()) {
-        chooser_.RememberSaveGame(file.path);
-    }
-    return Told();
-}
-
-Messages Editor::ShowCars(CarFilter filter) {
+Messages Editor::ChooseFilter(CarFilter filter) {
     session_.filter = filter;
     if (!SearchCars()) {
-        ShowNoSaveGame();
+        UnloadSaveGame();
     }
     return Told();
 }
 
-bool Editor::LoadSaveGame() {
-    auto read = ReadSaveGame(session_.path);
+bool Editor::LoadSaveGame(const ChosenFile& file) {
+    auto read = ReadSaveGame(file.path);
     if (const auto* failure = std::get_if<ReadFailure>(&read)) {
         switch (*failure) {
             case ReadFailure::Missing:
-                RefuseFile(messages::SaveGameMissing());
+                Tell(messages::SaveGameMissing());
+                UnloadSaveGame(file.name);
                 return false;
             case ReadFailure::WrongSize:
-                RefuseFile(messages::NotASaveGame());
+                Tell(messages::NotASaveGame());
+                UnloadSaveGame(file.name);
                 return false;
             case ReadFailure::Unreadable:
-                ShowNoSaveGame();
+                UnloadSaveGame();
                 return false;
         }
     }
-    session_.loaded = std::move(std::get<SaveBytes>(read));
-    session_.checksumsHeld = ChecksumsHold(session_.loaded);
+    SaveBytes bytes = std::move(std::get<SaveBytes>(read));
+    const bool checksumsHeld = ChecksumsHold(bytes);
+    session_.saveGame = LoadedSaveGame{file.path, file.name, std::move(bytes), checksumsHeld};
     if (!SearchCars()) {
-        ShowNoSaveGame();
+        UnloadSaveGame();
         return false;
     }
     return true;
@@ -69,50 +60,42 @@ CarFilter OtherFilter(CarFilter filter) {
 }  // namespace
 
 bool Editor::SearchCars() {
+    StartNewList();
+    auto* loaded = std::get_if<LoadedSaveGame>(&session_.saveGame);
+    if (loaded == nullptr) {
+        // A search on nothing finds nothing, and the list no longer says why.
+        std::get<NoSaveGame>(session_.saveGame).listEmptied = true;
+        return true;
+    }
     std::optional<std::vector<CarRecord>> records =
-        FindCarRecords(cars_, session_.loaded, FilterByte(session_.filter));
+        FindCarRecords(cars_, loaded->bytes, FilterByte(session_.filter));
     if (!records) {
         return false;
     }
-    std::vector<CarRow> rows;
-    rows.reserve(records->size());
+    loaded->rows.clear();
+    loaded->rows.reserve(records->size());
     for (CarRecord& record : *records) {
-        rows.push_back({std::string(cars_.at(record.carIndex).name), std::move(record)});
+        loaded->rows.push_back({std::string(cars_.at(record.carIndex).name), std::move(record)});
     }
-    ListRows(std::move(rows));
-    if (session_.rows.empty() && !session_.loaded.empty()) {
+    loaded->carsUnderOtherFilter.reset();
+    if (loaded->rows.empty()) {
         const auto others =
-            FindCarRecords(cars_, session_.loaded, FilterByte(OtherFilter(session_.filter)));
-        session_.carsUnderOtherFilter = others ? others->size() : 0;
+            FindCarRecords(cars_, loaded->bytes, FilterByte(OtherFilter(session_.filter)));
+        loaded->carsUnderOtherFilter = others ? others->size() : 0;
     }
     return true;
 }
 
-void Editor::ListRows(std::vector<CarRow> rows) {
-    session_.rows = std::move(rows);
+void Editor::StartNewList() {
     ++session_.listNumber;
-    session_.listsNoSaveGame = false;
     session_.selectedRow.reset();
     session_.editedRow.reset();
-    session_.carsUnderOtherFilter.reset();
-}
-
-void Editor::RefuseFile(Message message) {
-    Tell(std::move(message));
-    DropSaveGame();
-}
-
-void Editor::ShowNoSaveGame() {
-    session_.fileTitle.reset();
-    DropSaveGame();
 }
 
 // The list holds only the row that says so, which is no car to choose.
-void Editor::DropSaveGame() {
-    ListRows({});
-    session_.listsNoSaveGame = true;
-    session_.loaded.clear();
-    session_.checksumsHeld = false;
+void Editor::UnloadSaveGame(std::optional<std::string> refusedFile) {
+    StartNewList();
+    session_.saveGame = NoSaveGame{std::move(refusedFile)};
 }
 
 }  // namespace kolbenhub

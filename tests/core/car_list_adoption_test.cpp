@@ -176,7 +176,7 @@ protected:
                                           .Bytes());
         editor.ChooseMyCars();
         editor.Open(source / "Spiel01", "Spiel01");
-        ASSERT_TRUE(editor.session().rows.empty());
+        ASSERT_TRUE(editor.session().Rows().empty());
         ASSERT_FALSE(editor.session().TuningFrameEnabled());
     }
 
@@ -186,7 +186,7 @@ protected:
 TEST_F(AdoptionWhileEditing, TheLoadedSaveGameIsSearchedAgainWithTheAdoptedList) {
     editor.AdoptCarList(Offered("11 = Alpha\r\n22 = Beta\r\n"), OwnFolder());
     EXPECT_TRUE(editor.messages.shown.empty());
-    ASSERT_EQ(editor.session().rows.size(), 2u);
+    ASSERT_EQ(editor.session().Rows().size(), 2u);
     EXPECT_EQ(editor.Cell(0, Column::Name), "Alpha");
     EXPECT_EQ(editor.Cell(1, Column::Name), "Beta");
     EXPECT_EQ(editor.session().filter, CarFilter::MyCars);
@@ -199,7 +199,7 @@ TEST_F(AdoptionWhileEditing, AFailedAdoptionKeepsTheListAndSaysSo) {
     WriteFile(data / "Kolbenhub", "a file where the folder would be");
     editor.AdoptCarList(Offered("11 = Alpha\r\n"), OwnFolder());
     EXPECT_EQ(editor.messages.shown, std::vector<Message>{expected::kCarListNotAdopted});
-    EXPECT_TRUE(editor.session().rows.empty());
+    EXPECT_TRUE(editor.session().Rows().empty());
 }
 
 TEST_F(AdoptionWhileEditing, AFileThatIsNoLongerACarListIsRefused) {

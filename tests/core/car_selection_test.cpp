@@ -74,8 +74,8 @@ Window Look(const test::EditorDriver& editor) {
 }
 
 void ExpectUnchanged(const Window& before, const Window& after) {
-    EXPECT_EQ(after.session.rows, before.session.rows);
-    EXPECT_EQ(after.session.fileTitle, before.session.fileTitle);
+    EXPECT_EQ(after.session.Rows(), before.session.Rows());
+    EXPECT_EQ(after.session.FileName(), before.session.FileName());
     EXPECT_EQ(after.session.framedCar, before.session.framedCar);
     EXPECT_EQ(after.session.framedCarName, before.session.framedCarName);
     EXPECT_EQ(after.session.TuningFrameEnabled(), before.session.TuningFrameEnabled());
@@ -91,7 +91,7 @@ TEST_F(CarSelectionTest, PlaceholderRowAfterARefusedFileChangesNothing) {
     editor.Open(folder / "fehlt", "fehlt");  // refused: no save game is loaded any more
     ASSERT_EQ(editor.messages.shown, std::vector<Message>{test::expected::kSaveGameMissing});
     const Window before = Look(editor);
-    ASSERT_TRUE(editor.session().listsNoSaveGame);
+    ASSERT_TRUE(editor.session().ListsNoSaveGame());
     editor.ClickRow(0);
     ExpectUnchanged(before, Look(editor));
     // Like any list, it highlights the row clicked.

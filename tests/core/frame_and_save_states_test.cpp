@@ -98,25 +98,25 @@ INSTANTIATE_TEST_SUITE_P(
                       editor.ClickRow(0);
                   },
                   {true, true, FramedCar::Named}},
-        // No save game loaded is the start's state again: the frame is ready for the next one.
+        // A refused file leaves no car to tune: the frame keeps its caption but is closed.
         StateCase{"RefusedFileAfterATunableCar",
                   [](auto& editor, auto& folder) {
                       editor.ClickRow(0);
                       OpenMissing(editor, folder);
                   },
-                  {true, false, FramedCar::Named}},
+                  {false, false, FramedCar::Named}},
         StateCase{"RefusedFileAfterADuplicate",
                   [](auto& editor, auto& folder) {
                       editor.ClickRow(1);
                       OpenMissing(editor, folder);
                   },
-                  {true, false, FramedCar::Duplicate}},
+                  {false, false, FramedCar::Duplicate}},
         StateCase{"RefusedFileAfterAnEmptyList",
                   [](auto& editor, auto& folder) {
                       editor.ChooseMyCars();
                       OpenMissing(editor, folder);
                   },
-                  {true, false, FramedCar::None}}),
+                  {false, false, FramedCar::None}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(FrameAndSaveStatesAtStart, FrameIsReadyExactlyWhenTheCarListKnowsCars) {

@@ -19,6 +19,9 @@
 namespace kolbenhub {
 namespace {
 
+using test::CarsUnderOtherFilter;
+using test::LoadedBytes;
+
 namespace fs = std::filesystem;
 using test::SaveBuilder;
 
@@ -49,7 +52,7 @@ protected:
     // A save game loaded and a car clicked, so that there is something to lose.
     void OpenAndClick() {
         editor.Open(Write("Erster", TwoCars()), "Erster");
-        ASSERT_EQ(editor.session().rows.size(), 1u);
+        ASSERT_EQ(editor.session().Rows().size(), 1u);
         editor.ClickRow(0);
         ASSERT_TRUE(editor.session().SaveEnabled());
     }
@@ -61,9 +64,9 @@ protected:
 TEST_F(OpenTest, ListsTheCarsAndShowsTheFileInTheTitle) {
     const fs::path path = Write("Spiel01", TwoCars());
     editor.Open(path, "Spiel01");
-    EXPECT_EQ(captions::Title(editor.session().fileTitle),
+    EXPECT_EQ(captions::Title(editor.session().FileName()),
               "NFSMW Kolbenhub " + std::string(kVersion) + " [Spiel01]");
-    ASSERT_EQ(editor.session().rows.size(), 1u);
+    ASSERT_EQ(editor.session().Rows().size(), 1u);
     EXPECT_EQ(editor.Texts(0),
               (std::array<std::string, kColumnCount>{"Alpha", "001", "01000", "1", "1", "2", "1",
                                                      "1", "2", "3", "1", "27894", "1", "5"}));
@@ -71,23 +74,8 @@ TEST_F(OpenTest, ListsTheCarsAndShowsTheFileInTheTitle) {
     EXPECT_TRUE(editor.session().TuningFrameEnabled());
     EXPECT_FALSE(editor.session().SaveEnabled());
     EXPECT_TRUE(editor.messages.shown.empty());
-    EXPECT_EQ(editor.session().loaded, TwoCars().Bytes());
-    EXPECT_EQ(editor.session().path, path);
-    EXPECT_EQ(editor.dialog.remembered, std::vector<fs::path>{path});
-}
-
-// The command line and a dropped file take the dialog's steps from the chosen file on.
-TEST_F(OpenTest, AFileFromOutsideOpensAsIfChosenInTheDialog) {
-    const fs::path path = Write("Spiel01", TwoCars());
-    editor.OpenFromOutside(path, "Spiel01");
-    EXPECT_EQ(editor.dialog.shown, 0);
-    EXPECT_EQ(captions::Title(editor.session().fileTitle),
-              "NFSMW Kolbenhub " + std::string(kVersion) + " [Spiel01]");
-    ASSERT_EQ(editor.session().rows.size(), 1u);
-    EXPECT_EQ(editor.Cell(0, Column::Name), "Alpha");
-    EXPECT_EQ(editor.session().loaded, TwoCars().Bytes());
-    EXPECT_EQ(editor.session().path, path);
-    EXPECT_EQ(editor.dialog.remembered, std::vector<fs::path>{path});
+    EXPECT_EQ(LoadedBytes(editor.session()), TwoCars().Bytes());
+    EXPECT_EQ(editor.opened, std::vector<fs::path>{path});
 }
 
 TEST_F(OpenTest, AnyFileOfTheRightSizeOpens) {
@@ -97,20 +85,20 @@ TEST_F(OpenTest, AnyFileOfTheRightSizeOpens) {
         save.Byte(position, 0xFF);
     }
     editor.Open(Write("Fremd", save), "Fremd");
-    EXPECT_EQ(editor.session().fileTitle, "Fremd");
-    EXPECT_TRUE(editor.session().rows.empty());
+    EXPECT_EQ(editor.session().FileName(), "Fremd");
+    EXPECT_TRUE(editor.session().Rows().empty());
     EXPECT_FALSE(editor.session().TuningFrameEnabled());
     EXPECT_TRUE(editor.messages.shown.empty());
-    EXPECT_EQ(editor.session().loaded, save.Bytes());
+    EXPECT_EQ(LoadedBytes(editor.session()), save.Bytes());
 }
 
 TEST_F(OpenTest, ReadOnlyFileOpens) {
     const fs::path path = Write("Geschuetzt", TwoCars());
     test::MakeReadOnly(path);
     editor.Open(path, "Geschuetzt");
-    EXPECT_EQ(editor.session().rows.size(), 1u);
+    EXPECT_EQ(editor.session().Rows().size(), 1u);
     EXPECT_TRUE(editor.messages.shown.empty());
-    EXPECT_EQ(editor.session().loaded, TwoCars().Bytes());
+    EXPECT_EQ(LoadedBytes(editor.session()), TwoCars().Bytes());
 }
 
 struct FailedOpenCase {
@@ -130,14 +118,13 @@ TEST_P(FailedOpenTest, LeavesNoSaveGameLoaded) {
     const std::vector<Message> expected =
         c.message ? std::vector<Message>{*c.message} : std::vector<Message>{};
     EXPECT_EQ(editor.messages.shown, expected);
-    EXPECT_EQ(editor.session().fileTitle,
+    EXPECT_EQ(editor.session().FileName(),
               c.titleKeepsTheFile ? std::optional<std::string>("Kaputt") : std::nullopt);
-    EXPECT_TRUE(editor.session().listsNoSaveGame);
+    EXPECT_TRUE(editor.session().ListsNoSaveGame());
     EXPECT_FALSE(editor.session().SaveEnabled());
-    EXPECT_TRUE(editor.session().loaded.empty());
-    EXPECT_EQ(editor.session().path, path);
+    EXPECT_EQ(editor.session().Loaded(), nullptr);
     // The dialog keeps starting where the last save game that opened lies.
-    EXPECT_EQ(editor.dialog.remembered, std::vector<fs::path>{folder / "Erster"});
+    EXPECT_EQ(editor.opened, std::vector<fs::path>{folder / "Erster"});
 }
 
 fs::path Sized(const fs::path& folder, std::size_t size) {
@@ -184,33 +171,17 @@ TEST_F(OpenTest, UnreadableFileLeavesNoSaveGameLoadedWithoutMessage) {
     }
     editor.Open(path, "Gesperrt");
     EXPECT_TRUE(editor.messages.shown.empty());
-    EXPECT_EQ(editor.session().fileTitle, std::nullopt);
-    EXPECT_TRUE(editor.session().listsNoSaveGame);
+    EXPECT_EQ(editor.session().FileName(), std::nullopt);
+    EXPECT_TRUE(editor.session().ListsNoSaveGame());
     EXPECT_FALSE(editor.session().SaveEnabled());
-    EXPECT_TRUE(editor.session().loaded.empty());
-}
-
-TEST_F(OpenTest, CancellingTheDialogChangesNothing) {
-    OpenAndClick();
-    const EditingSession before = editor.session();
-    editor.CancelOpen();
-    EXPECT_EQ(editor.dialog.shown, 2);
-    EXPECT_EQ(editor.session().path, before.path);
-    EXPECT_EQ(editor.session().loaded, before.loaded);
-    EXPECT_EQ(editor.session().selectedRow, before.selectedRow);
-    EXPECT_EQ(editor.session().rows, before.rows);
-    EXPECT_EQ(editor.session().fileTitle, before.fileTitle);
-    EXPECT_EQ(editor.session().tuning, before.tuning);
-    EXPECT_TRUE(editor.session().SaveEnabled());
-    EXPECT_TRUE(editor.messages.shown.empty());
-    EXPECT_EQ(editor.dialog.remembered.size(), 1u);
+    EXPECT_EQ(editor.session().Loaded(), nullptr);
 }
 
 TEST_F(OpenTest, SecondSaveGameLeavesTheSaveButtonDisabled) {
     OpenAndClick();
     editor.Open(Write("Zweiter", TwoCars()), "Zweiter");
-    EXPECT_EQ(editor.session().fileTitle, "Zweiter");
-    EXPECT_EQ(editor.session().rows.size(), 1u);
+    EXPECT_EQ(editor.session().FileName(), "Zweiter");
+    EXPECT_EQ(editor.session().Rows().size(), 1u);
     EXPECT_FALSE(editor.session().SaveEnabled());
     EXPECT_FALSE(editor.session().selectedRow.has_value());
 }
@@ -218,7 +189,7 @@ TEST_F(OpenTest, SecondSaveGameLeavesTheSaveButtonDisabled) {
 TEST_F(OpenTest, FilterOptionsRepeatTheSearchOverTheSameSaveGame) {
     OpenAndClick();
     editor.ChooseMyCars();
-    ASSERT_EQ(editor.session().rows.size(), 1u);
+    ASSERT_EQ(editor.session().Rows().size(), 1u);
     EXPECT_EQ(editor.Cell(0, Column::Name), "Beta");
     EXPECT_EQ(editor.Cell(0, Column::Position), "02000");
     EXPECT_EQ(editor.Cell(0, Column::Slot), "001");
@@ -226,11 +197,10 @@ TEST_F(OpenTest, FilterOptionsRepeatTheSearchOverTheSameSaveGame) {
     EXPECT_TRUE(editor.session().TuningFrameEnabled());
     EXPECT_FALSE(editor.session().selectedRow.has_value());
     editor.ChooseCareerCars();
-    ASSERT_EQ(editor.session().rows.size(), 1u);
+    ASSERT_EQ(editor.session().Rows().size(), 1u);
     EXPECT_EQ(editor.Cell(0, Column::Name), "Alpha");
-    EXPECT_EQ(editor.session().loaded, TwoCars().Bytes());
-    EXPECT_EQ(editor.session().fileTitle, "Erster");
-    EXPECT_EQ(editor.dialog.shown, 1);
+    EXPECT_EQ(LoadedBytes(editor.session()), TwoCars().Bytes());
+    EXPECT_EQ(editor.session().FileName(), "Erster");
     EXPECT_TRUE(editor.messages.shown.empty());
 }
 
@@ -240,7 +210,7 @@ TEST_F(OpenTest, FilterWithoutRecordsDisablesTheTuningFrame) {
         "NurKarriere");
     ASSERT_TRUE(editor.session().TuningFrameEnabled());
     editor.ChooseMyCars();
-    EXPECT_TRUE(editor.session().rows.empty());
+    EXPECT_TRUE(editor.session().Rows().empty());
     EXPECT_FALSE(editor.session().TuningFrameEnabled());
 }
 
@@ -263,7 +233,7 @@ TEST_P(EmptyListTest, CountsTheCarsOfTheOtherOption) {
     if (GetParam().myCars) {
         editor.ChooseMyCars();
     }
-    EXPECT_EQ(editor.session().carsUnderOtherFilter, GetParam().carsUnderOtherFilter);
+    EXPECT_EQ(CarsUnderOtherFilter(editor.session()), GetParam().carsUnderOtherFilter);
     EXPECT_TRUE(editor.messages.shown.empty());
 }
 
@@ -284,43 +254,42 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(OpenTest, NoSaveGameGivesTheEmptyListNoHint) {
     editor.ChooseMyCars();
-    EXPECT_FALSE(editor.session().carsUnderOtherFilter.has_value());
+    EXPECT_FALSE(CarsUnderOtherFilter(editor.session()).has_value());
     editor.Open(Write("Leer", SaveBuilder()), "Leer");
-    ASSERT_TRUE(editor.session().carsUnderOtherFilter.has_value());
+    ASSERT_TRUE(CarsUnderOtherFilter(editor.session()).has_value());
     editor.Open(folder / "Fehlt", "Fehlt");
     editor.ChooseCareerCars();
-    EXPECT_TRUE(editor.session().rows.empty());
-    EXPECT_FALSE(editor.session().carsUnderOtherFilter.has_value());
+    EXPECT_TRUE(editor.session().Rows().empty());
+    EXPECT_FALSE(CarsUnderOtherFilter(editor.session()).has_value());
 }
 
 TEST_F(OpenTest, FilterOptionWithoutSaveGameEmptiesTheList) {
-    ASSERT_TRUE(editor.session().listsNoSaveGame);
+    ASSERT_TRUE(editor.session().ListsNoSaveGame());
     editor.ChooseMyCars();
-    EXPECT_TRUE(editor.session().rows.empty());
+    EXPECT_TRUE(editor.session().Rows().empty());
     EXPECT_FALSE(editor.session().TuningFrameEnabled());
     EXPECT_TRUE(editor.messages.shown.empty());
-    EXPECT_EQ(editor.session().fileTitle, std::nullopt);
+    EXPECT_EQ(editor.session().FileName(), std::nullopt);
 }
 
 TEST_F(OpenTest, FilterOptionAfterARefusedFileListsNoCars) {
     OpenAndClick();
     editor.Open(folder / "Fehlt", "Fehlt");
     editor.ChooseCareerCars();
-    EXPECT_TRUE(editor.session().rows.empty());
+    EXPECT_TRUE(editor.session().Rows().empty());
     EXPECT_FALSE(editor.session().TuningFrameEnabled());
 }
 
 TEST_F(OpenTest, SearchFailureByFilterOptionLeavesNoSaveGameLoaded) {
     const fs::path path = Write("Ende", TwoCars().Pattern(63582, kAlphaKey, layout::kFilterMyCars));
     editor.Open(path, "Ende");
-    ASSERT_EQ(editor.session().rows.size(), 1u);
+    ASSERT_EQ(editor.session().Rows().size(), 1u);
     editor.ChooseMyCars();
     EXPECT_TRUE(editor.messages.shown.empty());
-    EXPECT_EQ(editor.session().fileTitle, std::nullopt);
-    EXPECT_TRUE(editor.session().listsNoSaveGame);
+    EXPECT_EQ(editor.session().FileName(), std::nullopt);
+    EXPECT_TRUE(editor.session().ListsNoSaveGame());
     EXPECT_FALSE(editor.session().SaveEnabled());
-    EXPECT_TRUE(editor.session().loaded.empty());
-    EXPECT_EQ(editor.session().path, path);
+    EXPECT_EQ(editor.session().Loaded(), nullptr);
 }
 
 }  // namespace

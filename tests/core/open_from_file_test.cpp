@@ -17,6 +17,8 @@
 namespace kolbenhub {
 namespace {
 
+using test::LoadedBytes;
+
 constexpr std::uint32_t kSeeds = 16;
 
 void ChooseFilter(test::EditorDriver& editor, std::uint8_t filter) {
@@ -47,17 +49,17 @@ TEST(OpenFromFile, ListsWhatTheSearchInMemoryLists) {
         EXPECT_TRUE(fromFile.messages.shown.empty());
         if (found) {
             std::vector<std::optional<CarRecord>> listed;
-            for (const CarRow& row : session.rows) {
+            for (const CarRow& row : session.Rows()) {
                 listed.push_back(row.record);
             }
             EXPECT_EQ(listed, std::vector<std::optional<CarRecord>>(found->begin(), found->end()));
-            EXPECT_EQ(session.loaded, c.save);
-            EXPECT_EQ(session.fileTitle, name);
+            EXPECT_EQ(LoadedBytes(session), c.save);
+            EXPECT_EQ(session.FileName(), name);
         } else {
             // Records that do not fit in the save game: nothing stays loaded.
-            EXPECT_TRUE(session.listsNoSaveGame);
-            EXPECT_TRUE(session.loaded.empty());
-            EXPECT_EQ(session.fileTitle, std::nullopt);
+            EXPECT_TRUE(session.ListsNoSaveGame());
+            EXPECT_EQ(session.Loaded(), nullptr);
+            EXPECT_EQ(session.FileName(), std::nullopt);
         }
         failed += found ? 0 : 1;
         withRows += found && !found->empty() ? 1 : 0;

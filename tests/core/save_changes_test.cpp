@@ -16,6 +16,8 @@
 namespace kolbenhub {
 namespace {
 
+using test::LoadedBytes;
+
 using test::LevelBytes;
 using test::ReadFile;
 using test::SaveBuilder;
@@ -94,15 +96,15 @@ TEST_F(SaveChangesTest, ReloadsAndSelectsTheSavedRowAgain) {
     ASSERT_NO_FATAL_FAILURE(OpenAndClick(1));
     editor.ChooseLevel(Engine, 4);
     editor.Save();
-    ASSERT_EQ(editor.session().rows.size(), 2u);
+    ASSERT_EQ(editor.session().Rows().size(), 2u);
     EXPECT_EQ(editor.session().selectedRow, std::optional<std::size_t>{1});
     EXPECT_EQ(editor.Cell(1, LevelColumn(Engine)), "4");
-    EXPECT_EQ(editor.session().loaded, ReadFile(path));
+    EXPECT_EQ(LoadedBytes(editor.session()), ReadFile(path));
     EXPECT_FALSE(editor.session().SaveEnabled());
     EXPECT_EQ(editor.session().tuning[Engine].level, std::optional<std::size_t>{4});
     EXPECT_EQ(editor.session().framedCar, FramedCar::Named);
     EXPECT_EQ(editor.session().framedCarName, "Wagen 3");
-    EXPECT_EQ(editor.session().fileTitle, "Spiel01");
+    EXPECT_EQ(editor.session().FileName(), "Spiel01");
 }
 
 TEST_F(SaveChangesTest, TwoSavesMakeTwoBackups) {

@@ -18,6 +18,8 @@
 namespace kolbenhub {
 namespace {
 
+using test::LoadedBytes;
+
 namespace fs = std::filesystem;
 using test::ReadFile;
 
@@ -96,13 +98,13 @@ TEST_P(ChangedSinceLoadingTest, WritesNothingAndLoadsTheSaveGameAgain) {
               std::vector<Message>{test::expected::kSaveTargetChangedSinceLoading});
     EXPECT_EQ(ReadFile(path), changed);
     EXPECT_EQ(FilesInFolder(), 1u);
-    EXPECT_EQ(editor.session().loaded, changed);
-    ASSERT_EQ(editor.session().rows.size(), 2u);
+    EXPECT_EQ(LoadedBytes(editor.session()), changed);
+    ASSERT_EQ(editor.session().Rows().size(), 2u);
     EXPECT_EQ(editor.Cell(0, Column::DataSet), GetParam().dataSet);
     EXPECT_EQ(editor.Cell(0, LevelColumn(Engine)), GetParam().motor);
     EXPECT_FALSE(editor.session().selectedRow.has_value());
     EXPECT_FALSE(editor.session().SaveEnabled());
-    EXPECT_EQ(editor.session().fileTitle, "Spiel01");
+    EXPECT_EQ(editor.session().FileName(), "Spiel01");
 }
 
 constexpr std::size_t kDataSetOfFirstCar = 1000 + layout::kDataSetDistance - 1;  // file offset
@@ -142,8 +144,8 @@ TEST_F(SaveFaultTest, SaveGameRemovedBeforeTheReload) {
     editor.Save();
     EXPECT_EQ(editor.messages.shown, (std::vector<Message>{test::expected::Saved(Backup(1)),
                                                            test::expected::kSaveGameMissing}));
-    EXPECT_TRUE(editor.session().listsNoSaveGame);
-    EXPECT_TRUE(editor.session().loaded.empty());
+    EXPECT_TRUE(editor.session().ListsNoSaveGame());
+    EXPECT_EQ(editor.session().Loaded(), nullptr);
     EXPECT_FALSE(editor.session().SaveEnabled());
 }
 
@@ -151,7 +153,7 @@ TEST_F(SaveFaultTest, SaveGameRemovedBeforeTheReload) {
 TEST_F(SaveFaultTest, RefusedReloadMarksNoRow) {
     disk.afterSaveGameClosed = [&] { fs::remove(path); };
     editor.Save();
-    ASSERT_TRUE(editor.session().listsNoSaveGame);
+    ASSERT_TRUE(editor.session().ListsNoSaveGame());
     EXPECT_FALSE(editor.session().selectedRow.has_value());
 }
 
@@ -165,9 +167,9 @@ TEST_F(SaveFaultTest, SearchFailureOnTheReloadLeavesNoSaveGameLoaded) {
     };
     editor.Save();
     EXPECT_EQ(editor.messages.shown, std::vector<Message>{test::expected::Saved(Backup(1))});
-    EXPECT_EQ(editor.session().fileTitle, std::nullopt);
-    EXPECT_TRUE(editor.session().listsNoSaveGame);
-    EXPECT_TRUE(editor.session().loaded.empty());
+    EXPECT_EQ(editor.session().FileName(), std::nullopt);
+    EXPECT_TRUE(editor.session().ListsNoSaveGame());
+    EXPECT_EQ(editor.session().Loaded(), nullptr);
     EXPECT_FALSE(editor.session().SaveEnabled());
 }
 

@@ -16,6 +16,8 @@
 namespace kolbenhub {
 namespace {
 
+using test::LoadedBytes;
+
 using test::kHidden;
 using test::kReadOnly;
 using test::kSystem;
@@ -48,10 +50,10 @@ TEST_P(AttributedSaveGameTest, Opens) {
     test::WriteFile(path, original);
     ASSERT_NO_FATAL_FAILURE(Mark(path, GetParam().attributes));
     editor.Open(path, "Spiel01");
-    EXPECT_EQ(editor.session().fileTitle, "Spiel01");
-    EXPECT_EQ(editor.session().rows.size(), 2u);
+    EXPECT_EQ(editor.session().FileName(), "Spiel01");
+    EXPECT_EQ(editor.session().Rows().size(), 2u);
     EXPECT_TRUE(editor.messages.shown.empty());
-    EXPECT_EQ(editor.session().loaded, original);
+    EXPECT_EQ(LoadedBytes(editor.session()), original);
 }
 
 INSTANTIATE_TEST_SUITE_P(Attributes, AttributedSaveGameTest, kEveryAttribute, CaseName);

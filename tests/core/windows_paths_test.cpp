@@ -62,7 +62,7 @@ protected:
         original = TwoCars().Bytes();
         test::WriteFile(at, original);
         editor.Open(at, "Spiel01");
-        ASSERT_FALSE(editor.session().rows.empty());
+        ASSERT_FALSE(editor.session().Rows().empty());
         editor.ClickRow(0);
         editor.ChooseLevel(Engine, 4);
     }

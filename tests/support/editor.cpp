@@ -4,21 +4,28 @@
 
 namespace kolbenhub::test {
 
-EditorDriver::EditorDriver(CarTable cars, const Disk& disk)
-    : editor_(std::move(cars), dialog, disk) {}
+SaveBytes LoadedBytes(const EditingSession& session) {
+    const LoadedSaveGame* loaded = session.Loaded();
+    return loaded ? loaded->bytes : SaveBytes{};
+}
+
+std::optional<std::size_t> CarsUnderOtherFilter(const EditingSession& session) {
+    const LoadedSaveGame* loaded = session.Loaded();
+    return loaded ? loaded->carsUnderOtherFilter : std::nullopt;
+}
+
+EditorDriver::EditorDriver(CarTable cars, const Disk& disk) : editor_(std::move(cars), disk) {}
 
 void EditorDriver::Show(Messages told) {
     messages.shown.insert(messages.shown.end(), told.begin(), told.end());
 }
 
-void EditorDriver::Open(const std::filesystem::path& path, const std::string& fileTitle) {
-    dialog.answers.push_back(ChosenFile{path, fileTitle});
-    Show(editor_.OpenSaveGame());
-}
-
-void EditorDriver::CancelOpen() {
-    dialog.answers.push_back(std::nullopt);
-    Show(editor_.OpenSaveGame());
+void EditorDriver::Open(const std::filesystem::path& path, const std::string& name) {
+    Opening opening = editor_.OpenSaveGame(ChosenFile{path, name});
+    Show(std::move(opening.told));
+    if (opening.opened) {
+        opened.push_back(path);
+    }
 }
 
 std::vector<std::string> EditorDriver::LevelEntries(Category category) const {

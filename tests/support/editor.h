@@ -17,22 +17,22 @@
 
 namespace kolbenhub::test {
 
+// The bytes of the loaded save game; none while none is loaded.
+SaveBytes LoadedBytes(const EditingSession& session);
+// How many cars the other option lists, where the empty list says so.
+std::optional<std::size_t> CarsUnderOtherFilter(const EditingSession& session);
+
 class EditorDriver {
 public:
     explicit EditorDriver(CarTable cars, const Disk& disk = SystemDisk());
     EditorDriver(const EditorDriver&) = delete;
     EditorDriver& operator=(const EditorDriver&) = delete;
 
-    // The player presses "Spielstand laden" and picks the file, or cancels.
-    void Open(const std::filesystem::path& path, const std::string& fileTitle);
-    void CancelOpen();
-    // The file is named on the command line or dropped onto the window.
-    void OpenFromOutside(const std::filesystem::path& path, const std::string& fileTitle) {
-        Show(editor_.OpenFile(ChosenFile{path, fileTitle}));
-    }
+    // The player picks the file in the dialog, names it on the command line or drops it.
+    void Open(const std::filesystem::path& path, const std::string& name);
     // The player switches to one of the two filter options.
-    void ChooseMyCars() { Show(editor_.ShowCars(CarFilter::MyCars)); }
-    void ChooseCareerCars() { Show(editor_.ShowCars(CarFilter::CareerCars)); }
+    void ChooseMyCars() { Show(editor_.ChooseFilter(CarFilter::MyCars)); }
+    void ChooseCareerCars() { Show(editor_.ChooseFilter(CarFilter::CareerCars)); }
     // `row` counts from 0, like the list view.
     void ClickRow(std::size_t row) { Show(editor_.SelectCar(row)); }
     void ChooseLevel(Category category, std::size_t level) {
@@ -55,7 +55,8 @@ public:
     std::array<std::string, kColumnCount> Texts(std::size_t row) const;
 
     MessageLog messages;
-    ScriptedOpenDialog dialog;
+    // The save games that opened, in order: the dialog starts in the last one's folder.
+    std::vector<std::filesystem::path> opened;
 
 private:
     // The message boxes the window shows after the act, one after the other.

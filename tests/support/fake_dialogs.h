@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "editor/save_game_chooser.h"
+#include "editor/chosen_file.h"
 #include "editor/texts.h"
 
 namespace kolbenhub::test {
@@ -19,11 +19,9 @@ struct MessageLog {
 
 // Answers the open-file dialog with the scripted choices, one per showing; nothing stands for
 // the player cancelling.
-struct ScriptedOpenDialog final : SaveGameChooser {
-    std::optional<ChosenFile> ChooseSaveGame() override;
-    void RememberSaveGame(const std::filesystem::path& saveGame) override {
-        remembered.push_back(saveGame);
-    }
+struct ScriptedOpenDialog {
+    std::optional<ChosenFile> ChooseSaveGame();
+    void RememberSaveGame(const std::filesystem::path& saveGame) { remembered.push_back(saveGame); }
 
     std::deque<std::optional<ChosenFile>> answers;
     int shown = 0;

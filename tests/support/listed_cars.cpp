@@ -54,7 +54,7 @@ void ListedCars::Show(const std::vector<StoredCar>& cars) {
     const std::filesystem::path path = folder / "Spiel01";
     WriteFile(path, SaveHolding(cars));
     editor.Open(path, "Spiel01");
-    ASSERT_EQ(editor.session().rows.size(), cars.size());
+    ASSERT_EQ(editor.session().Rows().size(), cars.size());
     for (std::size_t row = 0; row < cars.size(); ++row) {
         ASSERT_EQ(editor.Cell(row, Column::CarIndex), std::to_string(cars[row].carIndex));
     }

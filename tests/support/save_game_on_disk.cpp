@@ -29,7 +29,7 @@ void SaveGameOnDisk::OpenAndClick(const SaveBuilder& save, std::size_t row) {
     original = save.Bytes();
     WriteFile(path, original);
     editor.Open(path, "Spiel01");
-    ASSERT_GT(editor.session().rows.size(), row);
+    ASSERT_GT(editor.session().Rows().size(), row);
     editor.ClickRow(row);
     ASSERT_TRUE(editor.session().SaveEnabled());
 }

@@ -51,7 +51,7 @@ TEST_F(DialogStart, InTheFolderOfTheSaveGameOpenedLastAlsoInTheNextRun) {
     const fs::path path = saveFolder / "Spiel01";
     WriteFile(path, SampleSave().Bytes());
     QtDialogs openDialog;
-    Editor editor(ParseCarList(SampleCarList()), openDialog, SystemDisk());
+    Editor editor(ParseCarList(SampleCarList()), SystemDisk());
     MainWindow shown(editor, {openDialog, links, std::nullopt});
     shown.OpenSaveGame(QStringFromPath(path));
     ASSERT_EQ(shown.findChild<QTreeView*>(QStringLiteral("carList"))->model()->rowCount(), 3);

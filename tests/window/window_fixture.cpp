@@ -66,7 +66,7 @@ bool WindowTest::Restart() {
         view.Inform(*failure);
         return false;
     }
-    editor = std::make_unique<Editor>(std::move(std::get<CarTable>(cars)), view, SystemDisk());
+    editor = std::make_unique<Editor>(std::move(std::get<CarTable>(cars)), SystemDisk());
     window =
         std::make_unique<MainWindow>(*editor, MainWindow::Services{view, links, OwnDataFolder()});
     return true;

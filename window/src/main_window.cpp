@@ -70,17 +70,25 @@ MainWindow::MainWindow(Editor& editor, Services services)
 MainWindow::~MainWindow() = default;
 
 void MainWindow::OpenSaveGame(const QString& path) {
-    AfterAct(editor_.OpenFile(ChosenFileAt(path)));
+    OpenSaveGame(ChosenFileAt(path));
+}
+
+void MainWindow::OpenSaveGame(const ChosenFile& file) {
+    Opening opening = editor_.OpenSaveGame(file);
+    if (opening.opened) {
+        dialogs_.RememberSaveGame(file.path);
+    }
+    AfterAct(std::move(opening.told));
 }
 
 void MainWindow::OpenDroppedFile(const QString& path) {
     const ChosenFile file = ChosenFileAt(path);
     const std::optional<std::size_t> cars = OfferedCarList(file.path);
     if (!cars || !ownCarListFolder_) {
-        AfterAct(editor_.OpenFile(file));
+        OpenSaveGame(file);
         return;
     }
-    if (dialogs_.Ask(messages::AdoptCarListQuestion(file.title, *cars))) {
+    if (dialogs_.Ask(messages::AdoptCarListQuestion(file.name, *cars))) {
         AfterAct(editor_.AdoptCarList(file.path, *ownCarListFolder_));
     }
 }
@@ -157,16 +165,20 @@ void MainWindow::SetTabOrder() {
 // What changed, not how: a click, a key and an assistive technology all end up here. The
 // window's own drawing changes nothing while these listen.
 void MainWindow::ConnectActs() {
-    connect(openButton_, &QPushButton::clicked, this, [this] { AfterAct(editor_.OpenSaveGame()); });
-    const auto showCars = [this](CarFilter filter) {
+    connect(openButton_, &QPushButton::clicked, this, [this] {
+        if (const std::optional<ChosenFile> file = dialogs_.ChooseSaveGame()) {
+            OpenSaveGame(*file);
+        }
+    });
+    const auto chooseFilter = [this](CarFilter filter) {
         return [this, filter](bool selected) {
             if (selected) {
-                AfterAct(editor_.ShowCars(filter));
+                AfterAct(editor_.ChooseFilter(filter));
             }
         };
     };
-    connect(careerCarsOption_, &QRadioButton::toggled, this, showCars(CarFilter::CareerCars));
-    connect(myCarsOption_, &QRadioButton::toggled, this, showCars(CarFilter::MyCars));
+    connect(careerCarsOption_, &QRadioButton::toggled, this, chooseFilter(CarFilter::CareerCars));
+    connect(myCarsOption_, &QRadioButton::toggled, this, chooseFilter(CarFilter::MyCars));
     connect(carListInput_, &CarListInput::rowChosen, this,
             [this](int row) { AfterAct(editor_.SelectCar(static_cast<std::size_t>(row))); });
     for (int i = 0; i < kCategoryCount; ++i) {

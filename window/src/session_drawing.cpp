@@ -31,8 +31,9 @@ QString FrameCaption(const EditingSession& session) {
 }
 
 QString EmptyListHint(const EditingSession& session) {
-    return session.carsUnderOtherFilter
-               ? ToQString(captions::NoCarsFound(*session.carsUnderOtherFilter))
+    const LoadedSaveGame* loaded = session.Loaded();
+    return loaded && loaded->carsUnderOtherFilter
+               ? ToQString(captions::NoCarsFound(*loaded->carsUnderOtherFilter))
                : QString();
 }
 
@@ -49,7 +50,7 @@ void FillLevelList(QComboBox& list, const std::optional<LevelList>& levels) {
 
 void MainWindow::DrawSession() {
     const EditingSession& session = editor_.Session();
-    SetTitle(ToQString(captions::Title(session.fileTitle)));
+    SetTitle(ToQString(captions::Title(session.FileName())));
     DrawCarList(session);
     DrawTuning(session);
     saveButton_->setEnabled(session.SaveEnabled());

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "editor/save_game_chooser.h"
+#include "editor/chosen_file.h"
 #include "editor/session.h"
 #include "editor/texts.h"
 #include "format/car_table.h"
@@ -23,22 +23,27 @@ namespace kolbenhub {
 // What an act tells the player, one message box after the other.
 using Messages = std::vector<Message>;
 
+// Opening a file: what the player is told, and whether the save game is now loaded, so that
+// the dialog starts in its folder next time.
+struct Opening {
+    Messages told;
+    bool opened = false;
+};
+
 class Editor {
 public:
     // Starts in the window's first state: no save game loaded, no car chosen, the tuning frame
     // ready when there are cars to recognise, nothing to save.
-    Editor(CarTable cars, SaveGameChooser& chooser, const Disk& disk);
+    Editor(CarTable cars, const Disk& disk);
     Editor(const Editor&) = delete;
     Editor& operator=(const Editor&) = delete;
 
     const EditingSession& Session() const { return session_; }
 
-    // "Spielstand laden": the dialog, then the file chosen in it.
-    [[nodiscard]] Messages OpenSaveGame();
-    // A file chosen outside the dialog: on the command line or dropped onto the window.
-    [[nodiscard]] Messages OpenFile(const ChosenFile& file);
+    // A save game chosen in the dialog, named on the command line or dropped onto the window.
+    [[nodiscard]] Opening OpenSaveGame(const ChosenFile& file);
     // One of the two options: lists the records of that kind.
-    [[nodiscard]] Messages ShowCars(CarFilter filter);
+    [[nodiscard]] Messages ChooseFilter(CarFilter filter);
     // A row of the car list, from 0: the tuning frame shows that car.
     [[nodiscard]] Messages SelectCar(std::size_t row);
     [[nodiscard]] Messages ChooseLevel(Category category, std::size_t level);
@@ -51,19 +56,18 @@ public:
                                         const std::filesystem::path& ownFolder);
 
 private:
-    // Reads the save game at the session's path and lists its cars; false, with the list
-    // showing no save game, where that fails. A refused file has been reported to the player.
-    bool LoadSaveGame();
-    // Lists the cars of the loaded save game; false when its records do not fit in it.
+    // Reads the save game and lists its cars; false, with no save game loaded, where that
+    // fails. A refused file has been reported to the player.
+    bool LoadSaveGame(const ChosenFile& file);
+    // Lists the cars of the loaded save game, if any; false when its records do not fit in it.
     bool SearchCars();
-    void ListRows(std::vector<CarRow> rows);
-    void RefuseFile(Message message);
-    void ShowNoSaveGame();
-    void DropSaveGame();
+    // A new list: nothing selected, nothing being edited.
+    void StartNewList();
+    void UnloadSaveGame(std::optional<std::string> refusedFile = std::nullopt);
 
-    void ShowLevelLists(const std::optional<CarRules>& rules);
-    void ShowJunkmanParts(std::uint8_t stored, const std::optional<CarRules>& rules);
-    void ShowStoredLevels(const TuningBlock& block);
+    void SetLevelLists(const std::optional<CarRules>& rules);
+    void SetJunkmanParts(std::uint8_t stored, const std::optional<CarRules>& rules);
+    void SetStoredLevels(const TuningBlock& block);
     void RefuseJunkmanWithoutLevel(Category category);
 
     // The eight bytes the tuning frame holds for the edited row.
@@ -75,7 +79,6 @@ private:
     Messages Told();
 
     CarTable cars_;
-    SaveGameChooser& chooser_;
     const Disk& disk_;
     EditingSession session_;
     Messages told_;

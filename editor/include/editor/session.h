@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "editor/car_row.h"
@@ -37,24 +38,37 @@ struct CategoryTuning {
 // a kind, which cannot be tuned. A new list leaves the caption as it is.
 enum class FramedCar { None, Named, Duplicate };
 
+// No save game is loaded: at start, and after a file that was refused or could not be read.
+struct NoSaveGame {
+    // The file refused last, which the title still names.
+    std::optional<std::string> refusedFile;
+    // The list says in its one row that no save game is loaded, until an option is switched:
+    // that searches nothing and leaves the list empty.
+    bool listEmptied = false;
+
+    bool operator==(const NoSaveGame&) const = default;
+};
+
+struct LoadedSaveGame {
+    std::filesystem::path path;
+    std::string name;            // the file's name, which the title shows
+    SaveBytes bytes;             // the file as read
+    bool checksumsHeld = false;  // the game's checksums held in `bytes`
+    std::vector<CarRow> rows;    // the records the last search found
+    // Set when the save game holds no car of the chosen kind: how many cars the other option
+    // would list, so that the empty list can say why it is empty.
+    std::optional<std::size_t> carsUnderOtherFilter;
+};
+
+using SaveGame = std::variant<NoSaveGame, LoadedSaveGame>;
+
 struct EditingSession {
-    // The save game.
-    std::filesystem::path path;            // the file chosen last
-    std::optional<std::string> fileTitle;  // the file the title names; none: no save game loaded
-    SaveBytes loaded;                      // the file as read; empty while no save game is loaded
-    bool checksumsHeld = false;            // the game's checksums held in `loaded`
+    SaveGame saveGame;
 
     // The car list.
     CarFilter filter = CarFilter::CareerCars;
-    std::vector<CarRow> rows;    // the records the last search found
     std::size_t listNumber = 0;  // counts the lists made, so that a view reads a new one anew
-    // The list's one row says that no save game is loaded: at start, and after a file was
-    // refused. A search on nothing loaded lists nothing instead.
-    bool listsNoSaveGame = true;
     std::optional<std::size_t> selectedRow;  // the row the player chose, from 0
-    // Set when the loaded save game holds no car of the chosen kind: how many cars the other
-    // option would list, so that the empty list can say why it is empty.
-    std::optional<std::size_t> carsUnderOtherFilter;
 
     // The tuning frame.
     std::array<CategoryTuning, kCategoryCount> tuning;
@@ -63,10 +77,17 @@ struct EditingSession {
     // The row whose tuning the frame holds for saving: the car clicked last, until the list is
     // made anew or the tuning saved.
     std::optional<std::size_t> editedRow;
-    bool carListEmpty = false;  // the car list beside the program knows no car
+    bool carListEmpty = false;  // the car list knows no car
 
+    const LoadedSaveGame* Loaded() const { return std::get_if<LoadedSaveGame>(&saveGame); }
+    // The file the title names; none while none is.
+    std::optional<std::string> FileName() const;
+    // The cars listed; none while no save game is loaded.
+    const std::vector<CarRow>& Rows() const;
+    // The list's one row says that no save game is loaded.
+    bool ListsNoSaveGame() const;
     // How many rows the list shows.
-    std::size_t ListedRows() const { return listsNoSaveGame ? 1 : rows.size(); }
+    std::size_t ListedRows() const { return ListsNoSaveGame() ? 1 : Rows().size(); }
     // The selected row is a second car of a kind.
     bool DuplicateSelected() const;
     bool TuningFrameEnabled() const;

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "editor/save_game_chooser.h"
+#include "editor/chosen_file.h"
 
 namespace kolbenhub {
 

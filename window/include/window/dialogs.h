@@ -1,19 +1,28 @@
 #pragma once
 
-// The boxes the window shows the player: a message to confirm, and the open-file dialog the
-// editor asks for. Qt's in the program, plain data in the tests.
+// The boxes the window shows the player: a message to confirm, a question, and the open-file
+// dialog with the folder it starts in. Qt's in the program, plain data in the tests.
 
-#include "editor/save_game_chooser.h"
+#include <filesystem>
+#include <optional>
+
+#include "editor/chosen_file.h"
 #include "editor/texts.h"
 
 namespace kolbenhub {
 
-class Dialogs : public SaveGameChooser {
+class Dialogs {
 public:
+    virtual ~Dialogs() = default;
+
     // A modal message box with the information icon and one OK button.
     virtual void Inform(const Message& message) = 0;
     // A modal question with Yes and No; true for yes.
     virtual bool Ask(const Message& question) = 0;
+    // The open-file dialog; nothing when the player cancels it. It starts in the folder of the
+    // save game opened last, also in later runs of the program.
+    virtual std::optional<ChosenFile> ChooseSaveGame() = 0;
+    virtual void RememberSaveGame(const std::filesystem::path& saveGame) = 0;
 };
 
 }  // namespace kolbenhub
