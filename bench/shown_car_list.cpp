@@ -17,7 +17,9 @@ ShownCarList::ShownCarList() {
 }
 
 void ShownCarList::ShowRows(std::vector<CarRow> rows) {
-    session_.saveGame = LoadedSaveGame{.rows = std::move(rows)};
+    LoadedSaveGame listed;
+    listed.rows = std::move(rows);
+    session_.saveGame = std::move(listed);
     ++session_.listNumber;
     model_.Show(session_);
     view_.selectionModel()->clear();

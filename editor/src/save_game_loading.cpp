@@ -39,7 +39,8 @@ bool Editor::LoadSaveGame(const ChosenFile& file) {
     }
     SaveBytes bytes = std::move(std::get<SaveBytes>(read));
     const bool checksumsHeld = ChecksumsHold(bytes);
-    session_.saveGame = LoadedSaveGame{file.path, file.name, std::move(bytes), checksumsHeld};
+    session_.saveGame =
+        LoadedSaveGame{file.path, file.name, std::move(bytes), checksumsHeld, {}, std::nullopt};
     if (!SearchCars()) {
         UnloadSaveGame();
         return false;
