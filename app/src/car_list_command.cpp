@@ -1,7 +1,7 @@
 #include "app/car_list_command.h"
 
-#include "editor/texts.h"
 #include "format/car_list_adoption.h"
+#include "texts/texts.h"
 
 namespace kolbenhub {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "editor/texts.h"
 #include "format/checksum_files.h"
+#include "texts/texts.h"
 
 namespace kolbenhub {
 

@@ -11,11 +11,11 @@
 #include "app/car_list_command.h"
 #include "app/checksum_command.h"
 #include "app/console_output.h"
-#include "editor/texts.h"
-#include "editor/version.h"
 #include "qt_text/qt_strings.h"
 #include "qt_text/qt_translations.h"
 #include "qt_text/user_places.h"
+#include "texts/texts.h"
+#include "texts/version.h"
 
 namespace kolbenhub {
 

@@ -1,6 +1,6 @@
 #include "editor/list_cells.h"
 
-#include "editor/texts.h"
+#include "texts/texts.h"
 
 namespace kolbenhub {
 

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/program_run.h"
-#include "editor/version.h"
 #include "format/save_checksums.h"
 #include "qt_text/qt_strings.h"
 #include "support/file_bytes.h"
@@ -15,6 +14,7 @@
 #include "support/sample_save.h"
 #include "support/save_builder.h"
 #include "support/temp_folder.h"
+#include "texts/version.h"
 
 namespace kolbenhub::test {
 namespace {

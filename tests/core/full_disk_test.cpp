@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "editor/texts.h"
 #include "format/categories.h"
 #include "format/save_layout.h"
 #include "format/save_writer.h"
 #include "support/file_bytes.h"
 #include "support/small_disk.h"
 #include "support/temp_folder.h"
+#include "texts/texts.h"
 
 namespace kolbenhub {
 namespace {

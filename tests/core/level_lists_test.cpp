@@ -11,13 +11,13 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/texts.h"
 #include "format/categories.h"
 #include "rules/car_rules.h"
 #include "rules/level_table.h"
 #include "support/expected_messages.h"
 #include "support/listed_cars.h"
 #include "support/printers.h"
+#include "texts/texts.h"
 
 namespace kolbenhub {
 namespace {

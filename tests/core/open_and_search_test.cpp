@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "editor/version.h"
 #include "support/editor.h"
 #include "support/expected_messages.h"
 #include "support/file_bytes.h"
@@ -15,6 +14,7 @@
 #include "support/printers.h"
 #include "support/save_builder.h"
 #include "support/temp_folder.h"
+#include "texts/version.h"
 
 namespace kolbenhub {
 namespace {

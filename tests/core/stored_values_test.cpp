@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "editor/texts.h"
 #include "format/categories.h"
 #include "support/expected_messages.h"
 #include "support/listed_cars.h"
 #include "support/printers.h"
+#include "texts/texts.h"
 
 namespace kolbenhub {
 namespace {

@@ -1,12 +1,12 @@
 #pragma once
 
 // The message boxes the player must see, word for word, written out here on their own so that
-// a slip in the program's texts shows. Lines are joined with CR LF.
+// a slip in the program's texts shows. Lines are joined with a plain line end.
 
 #include <filesystem>
 #include <string>
 
-#include "editor/texts.h"
+#include "texts/texts.h"
 
 namespace kolbenhub::test::expected {
 
@@ -22,66 +22,66 @@ inline const Message kCarListUnreadable{"Fehler", "Die Wagenliste konnte nicht g
 inline const Message kNotACarList{"Fehler", "Die Datei ist keine Wagenliste!"};
 inline const Message kCarListNotAdopted{
     "Fehler",
-    "Die Wagenliste konnte nicht übernommen werden!\r\n\r\nDie bisherige Wagenliste bleibt "
+    "Die Wagenliste konnte nicht übernommen werden!\n\nDie bisherige Wagenliste bleibt "
     "unverändert."};
 inline const Message kSaveGameMissing{"Fehler", "Spielstand konnte nicht geladen werden!"};
 inline const Message kNotASaveGame{"Fehler", "Die gewählte Datei ist kein NFSMW-Spielstand!"};
 
 inline const Message kDuplicateCar{
     "Wagen doppelt",
-    "Diesen Wagentyp hast du 2x in deiner Garage stehen!\r\n"
-    "\r\n"
-    "Leider legt NFSMW für doppelte Wagen keinen extra Datenblock an\r\n"
-    "und dadurch ist zur Zeit nur ein Tuning für den ersten Wagens\r\n"
+    "Diesen Wagentyp hast du 2x in deiner Garage stehen!\n"
+    "\n"
+    "Leider legt NFSMW für doppelte Wagen keinen extra Datenblock an\n"
+    "und dadurch ist zur Zeit nur ein Tuning für den ersten Wagens\n"
     "diesen Typs möglich!"};
 
 inline const Message kInvalidLevel{
     "Wert ungültig!",
-    "Hier wurden bereits Änderungen von Hand oder mit einem anderem Tool durchgeführt!\r\n"
-    "\r\n"
-    "Mindestens ein gefundener Wert ist ungültig!\r\n"
-    "\r\n"
+    "Hier wurden bereits Änderungen von Hand oder mit einem anderem Tool durchgeführt!\n"
+    "\n"
+    "Mindestens ein gefundener Wert ist ungültig!\n"
+    "\n"
     "Der Wert wird auf den maximal erlaubten Wert zurückgesetzt!"};
 
 inline const Message kInvalidJunkman{
     "Wert ungültig!",
-    "Hier wurden bereits Änderungen von Hand oder mit einem anderem Tool durchgeführt!\r\n"
-    "\r\n"
-    "Mindestens ein gefundener Wert ist ungültig!\r\n"
-    "\r\n"
+    "Hier wurden bereits Änderungen von Hand oder mit einem anderem Tool durchgeführt!\n"
+    "\n"
+    "Mindestens ein gefundener Wert ist ungültig!\n"
+    "\n"
     "Die Junkman-Teile werden zurückgesetzt!"};
 
 inline const Message kJunkmanNitro{
     "Junkman nicht möglich!",
-    "In diesen Wagen kannst du nur das Junkman-Upgrade für Nitro einbauen,\r\n"
+    "In diesen Wagen kannst du nur das Junkman-Upgrade für Nitro einbauen,\n"
     "wenn dein Wagen zuvor mit einer Nitro-Tuningstufe ausgerüstet wurde!"};
 
 inline const Message kJunkmanTurbo{
     "Junkman nicht möglich!",
-    "In diesen Wagen kannst du nur das Junkman-Upgrade für Turbo / Kompressor einbauen,\r\n"
+    "In diesen Wagen kannst du nur das Junkman-Upgrade für Turbo / Kompressor einbauen,\n"
     "wenn dein Wagen zuvor mit einer Turbo- / Kompressor-Tuningstufe ausgerüstet wurde!"};
 
 inline const Message kSaveTargetMissing{
-    "Fehler", "Der Spielstand wurde nicht mehr gefunden!\r\n\r\nEs wurde nichts gespeichert."};
+    "Fehler", "Der Spielstand wurde nicht mehr gefunden!\n\nEs wurde nichts gespeichert."};
 
 inline const Message kSaveTargetChanged{
     "Fehler",
-    "Die Datei ist kein NFSMW-Spielstand mehr, ihre Größe hat sich geändert!\r\n"
-    "\r\n"
+    "Die Datei ist kein NFSMW-Spielstand mehr, ihre Größe hat sich geändert!\n"
+    "\n"
     "Es wurde nichts gespeichert."};
 
 inline const Message kSaveTargetChangedSinceLoading{
     "Fehler",
-    "Der Spielstand wurde seit dem Laden verändert!\r\n"
-    "\r\n"
+    "Der Spielstand wurde seit dem Laden verändert!\n"
+    "\n"
     "Es wurde nichts gespeichert. Der Spielstand wird jetzt neu geladen."};
 
 // The success message ends with what became of the checksums.
 inline Message SavedEndingWith(const std::filesystem::path& backup, const std::string& last) {
     return {"Gespeichert",
-            "Datei gespeichert!\r\n"
-            "Die vorherige Version wurde unter dem Namen:\r\n" +
-                PathText(backup) + "\r\n gesichert.\r\n" + last};
+            "Datei gespeichert!\n"
+            "Die vorherige Version wurde unter dem Namen:\n" +
+                PathText(backup) + "\n gesichert.\n" + last};
 }
 
 // A save game whose checksums did not hold when it was loaded: they are still to be corrected.
@@ -95,17 +95,17 @@ inline Message SavedWithChecksums(const std::filesystem::path& backup) {
 }
 
 inline Message BackupFailed(const std::filesystem::path& backup) {
-    return {"Fehler", "Die Sicherungskopie konnte nicht angelegt werden:\r\n" + PathText(backup) +
-                          "\r\n\r\nEs wurde nichts gespeichert."};
+    return {"Fehler", "Die Sicherungskopie konnte nicht angelegt werden:\n" + PathText(backup) +
+                          "\n\nEs wurde nichts gespeichert."};
 }
 
 inline Message WriteFailed(const std::filesystem::path& backup) {
     return {"Fehler",
-            "Die Änderungen konnten nicht vollständig gespeichert werden!\r\n"
-            "\r\n"
-            "Die vorherige Version liegt unter dem Namen:\r\n" +
+            "Die Änderungen konnten nicht vollständig gespeichert werden!\n"
+            "\n"
+            "Die vorherige Version liegt unter dem Namen:\n" +
                 PathText(backup) +
-                "\r\n"
+                "\n"
                 "Bitte stelle den Spielstand aus dieser Sicherungskopie wieder her."};
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "editor/chosen_file.h"
-#include "editor/texts.h"
+#include "texts/texts.h"
 
 namespace kolbenhub::test {
 

@@ -6,8 +6,8 @@
 #include <ostream>
 
 #include "editor/car_row.h"
-#include "editor/texts.h"
 #include "format/car_table.h"
+#include "texts/texts.h"
 
 namespace kolbenhub {
 

@@ -32,7 +32,7 @@ std::vector<std::uint8_t> AsBytes(std::string_view text) {
 }
 
 const Message kQuestion{"Wagenliste übernehmen",
-                        "Die Datei „Spiel-Liste.bin“ ist eine Wagenliste mit 2 Wagen.\r\n\r\nSoll "
+                        "Die Datei „Spiel-Liste.bin“ ist eine Wagenliste mit 2 Wagen.\n\nSoll "
                         "Kolbenhub sie als eigene Wagenliste übernehmen und von nun an verwenden?"};
 
 class CarListDrop : public WindowTest {

@@ -8,9 +8,9 @@
 #include <QRadioButton>
 #include <QTreeView>
 
-#include "editor/version.h"
 #include "qt_text/qt_strings.h"
 #include "support/printers.h"
+#include "texts/version.h"
 #include "window/form_layout.h"
 #include "window/window_fixture.h"
 

@@ -1,9 +1,9 @@
 #include "window/car_list_model.h"
 
 #include "editor/list_cells.h"
-#include "editor/texts.h"
-#include "window/form_layout.h"
 #include "qt_text/qt_strings.h"
+#include "texts/texts.h"
+#include "window/form_layout.h"
 
 namespace kolbenhub {
 

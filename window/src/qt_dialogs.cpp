@@ -9,23 +9,14 @@
 
 namespace kolbenhub {
 
-namespace {
-
-QString BoxText(const Message& message) {
-    QString text = ToQString(message.text);
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
-}  // namespace
-
 void QtDialogs::Inform(const Message& message) {
-    QMessageBox box(QMessageBox::Information, ToQString(message.title), BoxText(message),
+    QMessageBox box(QMessageBox::Information, ToQString(message.title), ToQString(message.text),
                     QMessageBox::Ok, parent_);
     box.exec();
 }
 
 bool QtDialogs::Ask(const Message& question) {
-    QMessageBox box(QMessageBox::Question, ToQString(question.title), BoxText(question),
+    QMessageBox box(QMessageBox::Question, ToQString(question.title), ToQString(question.text),
                     QMessageBox::Yes | QMessageBox::No, parent_);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;

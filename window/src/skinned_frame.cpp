@@ -8,9 +8,9 @@
 #include <cmath>
 
 #include "asset_paths.h"
-#include "editor/texts.h"
 #include "picture.h"
 #include "qt_text/qt_strings.h"
+#include "texts/texts.h"
 #include "window/glyph_button.h"
 #include "window/link_addresses.h"
 #include "window/link_button.h"

@@ -5,9 +5,9 @@
 #include <optional>
 #include <variant>
 
-#include "editor/texts.h"
 #include "format/car_list_file.h"
 #include "format/car_table.h"
+#include "texts/texts.h"
 
 namespace kolbenhub {
 

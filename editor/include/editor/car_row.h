@@ -1,34 +1,15 @@
 #pragma once
 
-// One row of the car list: the car's name and the record the search found. The list shows
-// fourteen text columns of each row; only the name is visible, the others carry the record's
-// numbers for whoever reads the list. Places in the file show as positions counted from 1.
+// One row of the car list: the car's name and the record the search found. Places in the file
+// show as positions counted from 1.
 
 #include <cstddef>
 #include <string>
 
 #include "format/car_search.h"
-#include "format/categories.h"
+#include "texts/list_columns.h"
 
 namespace kolbenhub {
-
-enum class Column : int {
-    Name,
-    Slot,
-    Position,
-    DataSet,
-    FirstLevel,  // the seven level columns, category 0 first
-    BlockStart = FirstLevel + kCategoryCount,
-    CarIndex,
-    Junkman,
-};
-
-inline constexpr std::size_t kColumnCount = static_cast<std::size_t>(Column::Junkman) + 1;
-
-// The level column of a tuning category.
-constexpr Column LevelColumn(int category) {
-    return static_cast<Column>(static_cast<int>(Column::FirstLevel) + category);
-}
 
 struct CarRow {
     std::string name;  // UTF-8, as the car list names the car

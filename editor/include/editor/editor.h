@@ -12,11 +12,11 @@
 
 #include "editor/chosen_file.h"
 #include "editor/session.h"
-#include "editor/texts.h"
 #include "format/car_table.h"
 #include "format/disk.h"
 #include "format/save_writer.h"
 #include "rules/car_rules.h"
+#include "texts/texts.h"
 
 namespace kolbenhub {
 

@@ -9,7 +9,8 @@
 
 namespace kolbenhub {
 
-// The save game in memory: byte n of the file is SaveBuffer[n], position n + 1.
+// The save game in memory: byte n of the file, counted from 0, is bytes[n]; the player counts
+// it as position n + 1.
 using SaveBytes = std::vector<std::uint8_t>;
 
 enum class ReadFailure {

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "editor/chosen_file.h"
-#include "editor/texts.h"
+#include "texts/texts.h"
 
 namespace kolbenhub {
 

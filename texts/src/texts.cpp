@@ -1,9 +1,9 @@
-#include "editor/texts.h"
+#include "texts/texts.h"
 
 #include <array>
 #include <string>
 
-#include "editor/version.h"
+#include "texts/version.h"
 
 namespace kolbenhub {
 
@@ -88,7 +88,7 @@ std::vector<std::string> LevelEntries(LevelList list) {
 
 namespace {
 
-constexpr std::string_view kCrLf = "\r\n";
+constexpr std::string_view kLineEnd = "\n";
 constexpr std::string_view kError = "Fehler";
 constexpr std::string_view kInvalidValue = "Wert ungültig!";
 constexpr std::string_view kJunkmanImpossible = "Junkman nicht möglich!";
@@ -103,8 +103,8 @@ constexpr std::string_view kNothingSaved = "Es wurde nichts gespeichert.";
 template <typename... Lines>
 std::string JoinLines(const Lines&... lines) {
     std::string text;
-    ((text.append(lines).append(kCrLf)), ...);
-    text.resize(text.size() - kCrLf.size());
+    ((text.append(lines).append(kLineEnd)), ...);
+    text.resize(text.size() - kLineEnd.size());
     return text;
 }
 

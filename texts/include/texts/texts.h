@@ -2,6 +2,7 @@
 
 // Every text the player reads: the window's captions, labels and placeholders, its title, the
 // names of the categories and levels, every message box, and what the command line prints.
+// Lines of a message are joined with '\n'; the window shows them as Qt needs.
 
 #include <cstddef>
 #include <filesystem>
@@ -11,10 +12,10 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/car_row.h"
 #include "format/categories.h"
 #include "format/checksum_files.h"
 #include "rules/level_table.h"
+#include "texts/list_columns.h"
 
 namespace kolbenhub {
 
@@ -53,8 +54,6 @@ inline constexpr std::string_view kJunkmanBox = "Junkman";
 inline constexpr std::string_view kSaveButton = "Änderungen speichern";
 
 std::string_view CategoryName(Category category);
-// The car list's column headers, which a screen reader reads; the list hides them.
-std::string_view ColumnHeader(Column column);
 // The level names of a list, position 0 first.
 std::span<const std::string_view> LevelNames(LevelList list);
 // The entries of a level list as it shows them: the names, the highest one marked " [max]".
