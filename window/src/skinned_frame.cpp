@@ -26,6 +26,15 @@ int RoundToPixel(double value) {
     return static_cast<int>(std::nearbyint(value));
 }
 
+// The screen's pixel under the pointer. Qt hands a widget the pointer's place on the screen
+// already rounded (half-way up), and its place in the widget as it came; a window stands on
+// whole pixels, so the two places share their fractions.
+QPoint PixelOnScreen(const QMouseEvent& event) {
+    const QPointF onScreen =
+        event.globalPosition().toPoint() - event.position().toPoint() + event.position();
+    return {RoundToPixel(onScreen.x()), RoundToPixel(onScreen.y())};
+}
+
 }  // namespace
 
 // The title: grey lettering over a white copy one pixel to the right and below, which reads as
@@ -194,17 +203,18 @@ void SkinnedFrame::mousePressEvent(QMouseEvent* event) {
     }
     QWindow* handle = windowHandle();
     dragging_ = handle == nullptr || !handle->startSystemMove();
-    dragStart_ = {RoundToPixel(event->position().x()), RoundToPixel(event->position().y())};
+    dragOffset_ = PixelOnScreen(*event) - frameGeometry().topLeft();
 }
 
-// The pressed point stays under the pointer while the left button alone is held.
+// The pressed point stays under the pointer while the left button alone is held. Measured on
+// the screen: on X11 a move takes effect later, so the next event's position in the window may
+// still count from the window's old place.
 void SkinnedFrame::mouseMoveEvent(QMouseEvent* event) {
     if (!dragging_ || event->buttons() != Qt::LeftButton) {
         QWidget::mouseMoveEvent(event);
         return;
     }
-    move(pos() + QPoint(RoundToPixel(event->position().x() - dragStart_.x()),
-                        RoundToPixel(event->position().y() - dragStart_.y())));
+    move(PixelOnScreen(*event) - dragOffset_);
 }
 
 }  // namespace kolbenhub
