@@ -179,13 +179,14 @@ void SkinnedFrame::paintEvent(QPaintEvent*) {
     }
 }
 
+// The border's tiles. The title lies within the top band of tiles, so it drags the window too.
 bool SkinnedFrame::IsDragHandle(QPoint at) const {
     for (int tile = 0; tile < form_layout::kTileCount; ++tile) {
         if (form_layout::TileRect(tile, size()).contains(at)) {
             return true;
         }
     }
-    return title_->geometry().contains(at);
+    return false;
 }
 
 // The window system moves the window where it can: under Wayland a program may not place its
