@@ -11,7 +11,7 @@
 #include "editor/version.h"
 #include "qt_text/qt_strings.h"
 #include "support/printers.h"
-#include "window/form_layout.h"
+#include "window/car_list_columns.h"
 #include "window/window_fixture.h"
 
 namespace kolbenhub::test {
@@ -70,7 +70,7 @@ TEST_F(WindowTest, ListShowsOnlyTheCarNames) {
     EXPECT_TRUE(list->isHeaderHidden());
     EXPECT_EQ(list->model()->columnCount(), 14);
     // The names' column as wide as the layout gives it, and whole in the list.
-    EXPECT_EQ(list->columnWidth(0), form_layout::kColumnWidths[0]);
+    EXPECT_EQ(list->columnWidth(0), car_list_columns::LookOf(Column::Name).width);
     EXPECT_LE(list->columnWidth(0), list->viewport()->width());
     for (int column = 1; column < 14; ++column) {
         EXPECT_EQ(list->columnWidth(column), 0) << column;
