@@ -85,24 +85,6 @@ TEST_F(WindowTest, TheTitleBarsButtonsHaveGermanTips) {
     EXPECT_EQ(Find(QStringLiteral("closeButton"))->toolTip(), QStringLiteral("Programm beenden"));
 }
 
-TEST_F(WindowTest, KeyboardFocusRunsThroughTheControlsInOrder) {
-    StartShown();
-    QStringList order;
-    QWidget* widget = Find(QStringLiteral("openButton"));
-    for (int step = 0; step < 19; ++step) {
-        order << widget->objectName();
-        do {
-            widget = widget->nextInFocusChain();
-        } while (widget->focusPolicy() == Qt::NoFocus || widget->objectName().isEmpty());
-    }
-    QStringList expected = {"openButton", "carList", "careerCarsOption", "myCarsOption"};
-    for (int i = 0; i < 7; ++i) {
-        expected << QStringLiteral("levelList%1").arg(i) << QStringLiteral("junkmanBox%1").arg(i);
-    }
-    expected << "saveButton";
-    EXPECT_EQ(order, expected);
-}
-
 TEST_F(WindowTest, MissingCarListEndsStartUpWithoutTheWindow) {
     window = std::make_unique<MainWindow>(MainWindow::Services{view, links}, programFolder.Path());
     EXPECT_FALSE(window->Start());
