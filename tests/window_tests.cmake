@@ -19,6 +19,7 @@ add_executable(window_tests
     window/german_dialogs_test.cpp
     window/input_paths_test.cpp
     window/keyboard_focus_test.cpp
+    window/list_scroll_test.cpp
     window/messages_after_acts_test.cpp
     window/dialog_start_test.cpp
     window/empty_list_hint_test.cpp
