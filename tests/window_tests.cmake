@@ -73,3 +73,9 @@ gtest_discover_tests(window_tests
     NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
     DISCOVERY_TIMEOUT 60)
+# The frame's tiles once more at Qt's scale of 2, where each device pixel counts.
+add_test(NAME FrameTilesAtScale2
+    COMMAND window_tests
+        --gtest_filter=Sizes/SkinTiles.*:Sizes/MinimumSize.*:MinimiseAndRestore.*)
+set_tests_properties(FrameTilesAtScale2 PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KOLBENHUB_TEST_SCALE_FACTOR=2")
