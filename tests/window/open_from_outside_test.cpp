@@ -97,6 +97,36 @@ TEST_F(OpenFromOutside, DroppedSaveGameOpens) {
     ExpectListed();
 }
 
+// A file manager that offers only to move the file deletes it once the window takes the move.
+// The window refuses such a drag, and such a drop should one come all the same: nothing opens,
+// and the save game stays where it is, as it was.
+TEST_F(OpenFromOutside, MoveOnlyDragIsRefusedAndTheSaveGameStays) {
+    const std::vector<std::uint8_t> before = ReadFile(path);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QStringFromPath(path))});
+    QWidget* target = List()->viewport();
+    const QPoint at = target->rect().center();
+    const Qt::DropActions offered = Qt::MoveAction;
+
+    QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    EXPECT_FALSE(enter.isAccepted());
+    QDragMoveEvent move(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    EXPECT_FALSE(move.isAccepted());
+    QDropEvent drop(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    EXPECT_FALSE(drop.isAccepted());
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(Title(), TitleShowing(QStringLiteral("Kein Spielstand geladen")));
+    ASSERT_EQ(List()->model()->rowCount(), 1);
+    EXPECT_EQ(Cell(0, 0), QStringLiteral("Kein Spielstand geladen"));
+    EXPECT_TRUE(Told().empty());
+    ASSERT_TRUE(fs::is_regular_file(path));
+    EXPECT_EQ(ReadFile(path), before);
+}
+
 struct RefusedDrag {
     const char* name;
     QList<QUrl> (*urls)(const fs::path& saveGame);
