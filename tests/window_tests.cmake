@@ -18,6 +18,8 @@ add_executable(window_tests
     window/frame_title_bar_test.cpp
     window/german_dialogs_test.cpp
     window/input_paths_test.cpp
+    window/keyboard_focus_test.cpp
+    window/list_scroll_test.cpp
     window/messages_after_acts_test.cpp
     window/dialog_start_test.cpp
     window/empty_list_hint_test.cpp
@@ -42,6 +44,16 @@ target_compile_definitions(window_tests PRIVATE
     KOLBENHUB_PIXELS_DIR="${CMAKE_CURRENT_SOURCE_DIR}/window/pixels"
     KOLBENHUB_PIXELS_MISMATCH_DIR="${CMAKE_CURRENT_BINARY_DIR}/window-pixels-mismatch")
 add_dependencies(window_tests kolbenhub_demo_save)
+# On Linux the window's own drag is also tried on a real X server, moving the server's pointer
+# through a connection of the test's own (scripts/check-pixels-x11 runs it on Xvfb).
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    find_package(X11 REQUIRED)
+    if(NOT X11_xcb_FOUND)
+        message(FATAL_ERROR "The window's tests need libxcb's headers (libxcb1-dev)")
+    endif()
+    target_sources(window_tests PRIVATE window/frame_drag_x11_test.cpp)
+    target_link_libraries(window_tests PRIVATE X11::xcb)
+endif()
 target_link_libraries(window_tests PRIVATE kolbenhub_test_support kolbenhub_app Qt6::Test
                                            GTest::gtest)
 # A static Qt brings only the platform plugin of its system along.
@@ -62,3 +74,9 @@ gtest_discover_tests(window_tests
     NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
     DISCOVERY_TIMEOUT 60)
+# The frame's tiles once more at Qt's scale of 2, where each device pixel counts.
+add_test(NAME FrameTilesAtScale2
+    COMMAND window_tests
+        --gtest_filter=Sizes/SkinTiles.*:Sizes/MinimumSize.*:MinimiseAndRestore.*)
+set_tests_properties(FrameTilesAtScale2 PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KOLBENHUB_TEST_SCALE_FACTOR=2")

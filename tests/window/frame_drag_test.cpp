@@ -80,7 +80,8 @@ std::string NameOf(const HalfwayCase& c) {
 
 class HalfwayDrag : public WindowTest, public testing::WithParamInterface<HalfwayCase> {};
 
-// A press or a travel half-way between two pixels counts to the even one.
+// A pointer half-way between two pixels of the screen counts to the even one, at the press
+// as on the way.
 TEST_P(HalfwayDrag, RoundsToEven) {
     StartShown();
     QWidget* frame = window.get();

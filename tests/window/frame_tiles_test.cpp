@@ -30,25 +30,39 @@ QImage TileAsPainted(int tile, QSize place, const QColor& background) {
     return painted.convertToFormat(QImage::Format_ARGB32);
 }
 
-// Every pixel of the place inside the rounded outline shows the tile's picture.
+// Device pixels per pixel of the window's layout: 1, or what the run asks Qt for
+// (KOLBENHUB_TEST_SCALE_FACTOR, see window_test_main.cpp).
+int Scale(const QWidget& window) {
+    const QByteArray asked = qgetenv("KOLBENHUB_TEST_SCALE_FACTOR");
+    const int scale = asked.isEmpty() ? 1 : asked.toInt();
+    EXPECT_EQ(window.devicePixelRatio(), scale) << "the run asked for a scale of " << scale;
+    return scale;
+}
+
+// Every pixel of the screen in the place inside the rounded outline shows the tile's picture,
+// stretched to the place's pixels on the screen.
 void ExpectTilePainted(QWidget& window, int tile, const QRect& place) {
     SCOPED_TRACE("tile " + std::to_string(tile) + " at " + testing::PrintToString(place));
+    const int scale = Scale(window);
     const QImage shown = FrameAlone(window);
+    ASSERT_EQ(shown.size(), window.size() * scale);
     const QImage expected =
-        TileAsPainted(tile, place.size(), window.palette().color(QPalette::Window));
+        TileAsPainted(tile, place.size() * scale, window.palette().color(QPalette::Window));
     const QRegion outline = RoundRectRegion(window.size(), 56);
     int differing = 0;
     QPoint first;
-    for (int y = 0; y < place.height(); ++y) {
-        for (int x = 0; x < place.width(); ++x) {
-            const QPoint pixel = place.topLeft() + QPoint(x, y);
-            if (outline.contains(pixel) && shown.pixel(pixel) != expected.pixel(x, y) &&
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            const QPoint pixel = place.topLeft() * scale + QPoint(x, y);
+            const QPoint inLayout(pixel.x() / scale, pixel.y() / scale);
+            if (outline.contains(inLayout) && shown.pixel(pixel) != expected.pixel(x, y) &&
                 differing++ == 0) {
                 first = pixel;
             }
         }
     }
-    EXPECT_EQ(differing, 0) << "the first at " << testing::PrintToString(first);
+    EXPECT_EQ(differing, 0) << "the first at " << testing::PrintToString(first)
+                            << " on the screen, at a scale of " << scale;
 }
 
 struct TileCase {

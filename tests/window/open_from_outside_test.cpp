@@ -3,7 +3,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDropEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QTreeView>
 #include <QUrl>
 
@@ -70,6 +72,36 @@ TEST_F(OpenFromOutside, WithoutAnArgumentNoSaveGameIsLoaded) {
 TEST_F(OpenFromOutside, DroppedSaveGameOpens) {
     ASSERT_TRUE(DropOnList({QUrl::fromLocalFile(QStringFromPath(path))}));
     ExpectListed();
+}
+
+// A file manager that offers only to move the file deletes it once the window takes the move.
+// The window refuses such a drag, and such a drop should one come all the same: nothing opens,
+// and the save game stays where it is, as it was.
+TEST_F(OpenFromOutside, MoveOnlyDragIsRefusedAndTheSaveGameStays) {
+    const std::vector<std::uint8_t> before = ReadFile(path);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QStringFromPath(path))});
+    QWidget* target = List()->viewport();
+    const QPoint at = target->rect().center();
+    const Qt::DropActions offered = Qt::MoveAction;
+
+    QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    EXPECT_FALSE(enter.isAccepted());
+    QDragMoveEvent move(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    EXPECT_FALSE(move.isAccepted());
+    QDropEvent drop(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    EXPECT_FALSE(drop.isAccepted());
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(Title(), TitleShowing(QStringLiteral("Kein Spielstand geladen")));
+    ASSERT_EQ(List()->model()->rowCount(), 1);
+    EXPECT_EQ(Cell(0, 0), QStringLiteral("Kein Spielstand geladen"));
+    EXPECT_TRUE(Told().empty());
+    ASSERT_TRUE(fs::is_regular_file(path));
+    EXPECT_EQ(ReadFile(path), before);
 }
 
 struct RefusedDrag {

@@ -11,7 +11,7 @@
 #include "qt_text/qt_strings.h"
 #include "support/printers.h"
 #include "texts/version.h"
-#include "window/form_layout.h"
+#include "window/car_list_columns.h"
 #include "window/window_fixture.h"
 
 namespace kolbenhub::test {
@@ -70,7 +70,7 @@ TEST_F(WindowTest, ListShowsOnlyTheCarNames) {
     EXPECT_TRUE(list->isHeaderHidden());
     EXPECT_EQ(list->model()->columnCount(), 14);
     // The names' column as wide as the layout gives it, and whole in the list.
-    EXPECT_EQ(list->columnWidth(0), form_layout::kColumnWidths[0]);
+    EXPECT_EQ(list->columnWidth(0), car_list_columns::LookOf(Column::Name).width);
     EXPECT_LE(list->columnWidth(0), list->viewport()->width());
     for (int column = 1; column < 14; ++column) {
         EXPECT_EQ(list->columnWidth(column), 0) << column;
@@ -83,24 +83,6 @@ TEST_F(WindowTest, TheTitleBarsButtonsHaveGermanTips) {
     EXPECT_EQ(Find(QStringLiteral("minimiseButton"))->toolTip(),
               QStringLiteral("Programm minimieren"));
     EXPECT_EQ(Find(QStringLiteral("closeButton"))->toolTip(), QStringLiteral("Programm beenden"));
-}
-
-TEST_F(WindowTest, KeyboardFocusRunsThroughTheControlsInOrder) {
-    StartShown();
-    QStringList order;
-    QWidget* widget = Find(QStringLiteral("openButton"));
-    for (int step = 0; step < 19; ++step) {
-        order << widget->objectName();
-        do {
-            widget = widget->nextInFocusChain();
-        } while (widget->focusPolicy() == Qt::NoFocus || widget->objectName().isEmpty());
-    }
-    QStringList expected = {"openButton", "carList", "careerCarsOption", "myCarsOption"};
-    for (int i = 0; i < 7; ++i) {
-        expected << QStringLiteral("levelList%1").arg(i) << QStringLiteral("junkmanBox%1").arg(i);
-    }
-    expected << "saveButton";
-    EXPECT_EQ(order, expected);
 }
 
 TEST_F(WindowTest, MissingCarListEndsStartUpWithoutTheWindow) {

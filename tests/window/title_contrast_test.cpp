@@ -68,7 +68,8 @@ TEST_P(TitleBarLettering, StandsOutFromTheFrameBehindIt) {
     QRect area = item->geometry();
     if (GetParam() == std::string("title")) {
         // A long save game name runs on until the top-right corner.
-        area.setRight(form_layout::TileRect(1, window->size()).left() - 1);
+        area.setRight(
+            form_layout::TileRect(assets::SkinTile::TopRightCorner, window->size()).left() - 1);
     }
     const QImage lettering = PaintedAlone(*item).convertToFormat(QImage::Format_ARGB32);
     ASSERT_TRUE(Shows(lettering, kGrey));

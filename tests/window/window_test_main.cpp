@@ -11,6 +11,11 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // A run at another scale (the frame's tiles at 2, see window_tests.cmake), asked for under a
+    // name of our own, which Wine passes on as it does not Qt's.
+    if (const QByteArray scale = qgetenv("KOLBENHUB_TEST_SCALE_FACTOR"); !scale.isEmpty()) {
+        qputenv("QT_SCALE_FACTOR", scale);
+    }
 #ifdef KOLBENHUB_TEST_FONTS
     // Offscreen on Windows, Qt takes its fonts from a folder (Wine keeps the QT_ variables of
     // the environment from its programs, so the run cannot name it).

@@ -3,7 +3,7 @@
 #include "editor/list_cells.h"
 #include "qt_text/qt_strings.h"
 #include "texts/texts.h"
-#include "window/form_layout.h"
+#include "window/car_list_columns.h"
 
 namespace kolbenhub {
 
@@ -35,7 +35,8 @@ QVariant CarListModel::data(const QModelIndex& index, int role) const {
                                         static_cast<Column>(index.column())));
     }
     if (role == Qt::TextAlignmentRole) {
-        return static_cast<int>(form_layout::ColumnAlignment(index.column()));
+        return static_cast<int>(
+            car_list_columns::LookOf(static_cast<Column>(index.column())).alignment);
     }
     return {};
 }

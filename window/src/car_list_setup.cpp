@@ -6,6 +6,7 @@
 #include "asset_paths.h"
 #include "editor/car_row.h"
 #include "picture.h"
+#include "window/car_list_columns.h"
 #include "window/car_list_model.h"
 #include "window/form_layout.h"
 
@@ -30,8 +31,8 @@ void SetUpCarList(QTreeView& view, CarListModel& model) {
     view.setHeaderHidden(true);
     view.header()->setMinimumSectionSize(0);
     view.header()->setStretchLastSection(false);
-    for (int column = 0; column < static_cast<int>(kColumnCount); ++column) {
-        view.setColumnWidth(column, form_layout::kColumnWidths[static_cast<std::size_t>(column)]);
+    for (const car_list_columns::ColumnLook& look : car_list_columns::kColumns) {
+        view.setColumnWidth(static_cast<int>(look.column), look.width);
     }
     // Only the names stay visible; the other columns carry each row's data.
     for (int column = 1; column < static_cast<int>(kColumnCount); ++column) {

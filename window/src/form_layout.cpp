@@ -9,37 +9,30 @@ QFont Arial(FontSpec style) {
     return font;
 }
 
-Qt::Alignment ColumnAlignment(int column) {
-    if (column == 0) {
-        return Qt::AlignLeft | Qt::AlignVCenter;
-    }
-    const bool centred = (column >= 4 && column <= 10) || column == 12 || column == 13;
-    return (centred ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter;
-}
-
-QRect TileRect(int tile, QSize window) {
+QRect TileRect(assets::SkinTile tile, QSize window) {
     const int right = window.width() - kTileSize;
     const int bottom = window.height() - kTileSize;
     const int across = window.width() - kCornerSize;
     const int down = window.height() - kCornerSize;
     switch (tile) {
-        case 0:
+        case assets::SkinTile::TopEdge:
             return {kTileSize, 0, across, kTileSize};
-        case 1:
+        case assets::SkinTile::TopRightCorner:
             return {right, 0, kTileSize, kTileSize};
-        case 2:
+        case assets::SkinTile::RightEdge:
             return {right, kTileSize, kTileSize, down};
-        case 3:
+        case assets::SkinTile::BottomRightCorner:
             return {right, bottom, kTileSize, kTileSize};
-        case 4:
+        case assets::SkinTile::BottomEdge:
             return {kTileSize, bottom, across, kTileSize};
-        case 5:
+        case assets::SkinTile::BottomLeftCorner:
             return {0, bottom, kTileSize, kTileSize};
-        case 6:
+        case assets::SkinTile::LeftEdge:
             return {0, kTileSize, kTileSize, down};
-        default:
-            return {0, 0, kTileSize, kTileSize};
+        case assets::SkinTile::TopLeftCorner:
+            break;
     }
+    return {0, 0, kTileSize, kTileSize};
 }
 
 }  // namespace kolbenhub::form_layout

@@ -26,6 +26,20 @@ int RoundToPixel(double value) {
     return static_cast<int>(std::nearbyint(value));
 }
 
+// A tile's place in the frame's arrays of pictures.
+std::size_t Slot(assets::SkinTile tile) {
+    return static_cast<std::size_t>(tile);
+}
+
+// The screen's pixel under the pointer. Qt hands a widget the pointer's place on the screen
+// already rounded (half-way up), and its place in the widget as it came; a window stands on
+// whole pixels, so the two places share their fractions.
+QPoint PixelOnScreen(const QMouseEvent& event) {
+    const QPointF onScreen =
+        event.globalPosition().toPoint() - event.position().toPoint() + event.position();
+    return {RoundToPixel(onScreen.x()), RoundToPixel(onScreen.y())};
+}
+
 }  // namespace
 
 // The title: grey lettering over a white copy one pixel to the right and below, which reads as
@@ -64,10 +78,8 @@ SkinnedFrame::SkinnedFrame(LinkOpener& links) {
     // corners transparent itself.
     setAttribute(Qt::WA_TranslucentBackground, !SystemShapesWindows());
     setMinimumSize(form_layout::kMinimumSide, form_layout::kMinimumSide);
-    for (int tile = 0; tile < form_layout::kTileCount; ++tile) {
-        tilePictures_[tile] =
-            assets::LoadPicture(assets::SkinTilePath(static_cast<assets::SkinTile>(tile)))
-                .toImage();
+    for (assets::SkinTile tile : form_layout::kTiles) {
+        tilePictures_[Slot(tile)] = assets::LoadPicture(assets::SkinTilePath(tile)).toImage();
     }
     // Made first, so that the title bar's buttons and the links lie in front of it.
     content_ = new QWidget(this);
@@ -148,14 +160,15 @@ void SkinnedFrame::LayOut() {
 // Each tile stretched to its place, smoothly, and only when its place changed size: a restored
 // or moved window keeps what it had.
 void SkinnedFrame::ScaleTiles() {
-    for (int tile = 0; tile < form_layout::kTileCount; ++tile) {
+    for (assets::SkinTile tile : form_layout::kTiles) {
         const QSize shown = form_layout::TileRect(tile, size()).size() * devicePixelRatio();
-        if (tilesShown_[tile].size() == shown) {
+        QPixmap& scaled = tilesShown_[Slot(tile)];
+        if (scaled.size() == shown) {
             continue;
         }
-        tilesShown_[tile] = QPixmap::fromImage(
-            tilePictures_[tile].scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        tilesShown_[tile].setDevicePixelRatio(devicePixelRatio());
+        scaled = QPixmap::fromImage(tilePictures_[Slot(tile)].scaled(shown, Qt::IgnoreAspectRatio,
+                                                                     Qt::SmoothTransformation));
+        scaled.setDevicePixelRatio(devicePixelRatio());
     }
 }
 
@@ -165,18 +178,19 @@ void SkinnedFrame::paintEvent(QPaintEvent*) {
         painter.setClipRegion(mask());
         painter.fillRect(rect(), palette().window());
     }
-    for (int tile = 0; tile < form_layout::kTileCount; ++tile) {
-        painter.drawPixmap(form_layout::TileRect(tile, size()).topLeft(), tilesShown_[tile]);
+    for (assets::SkinTile tile : form_layout::kTiles) {
+        painter.drawPixmap(form_layout::TileRect(tile, size()).topLeft(), tilesShown_[Slot(tile)]);
     }
 }
 
+// The border's tiles. The title lies within the top band of tiles, so it drags the window too.
 bool SkinnedFrame::IsDragHandle(QPoint at) const {
-    for (int tile = 0; tile < form_layout::kTileCount; ++tile) {
+    for (assets::SkinTile tile : form_layout::kTiles) {
         if (form_layout::TileRect(tile, size()).contains(at)) {
             return true;
         }
     }
-    return title_->geometry().contains(at);
+    return false;
 }
 
 // The window system moves the window where it can: under Wayland a program may not place its
@@ -194,17 +208,18 @@ void SkinnedFrame::mousePressEvent(QMouseEvent* event) {
     }
     QWindow* handle = windowHandle();
     dragging_ = handle == nullptr || !handle->startSystemMove();
-    dragStart_ = {RoundToPixel(event->position().x()), RoundToPixel(event->position().y())};
+    dragOffset_ = PixelOnScreen(*event) - frameGeometry().topLeft();
 }
 
-// The pressed point stays under the pointer while the left button alone is held.
+// The pressed point stays under the pointer while the left button alone is held. Measured on
+// the screen: on X11 a move takes effect later, so the next event's position in the window may
+// still count from the window's old place.
 void SkinnedFrame::mouseMoveEvent(QMouseEvent* event) {
     if (!dragging_ || event->buttons() != Qt::LeftButton) {
         QWidget::mouseMoveEvent(event);
         return;
     }
-    move(pos() + QPoint(RoundToPixel(event->position().x() - dragStart_.x()),
-                        RoundToPixel(event->position().y() - dragStart_.y())));
+    move(PixelOnScreen(*event) - dragOffset_);
 }
 
 }  // namespace kolbenhub

@@ -52,21 +52,23 @@ inline constexpr QRect kLevelList{80, 26, 120, 24};
 inline constexpr QRect kJunkBox{212, 26, 80, 24};
 inline constexpr QRect kSaveButton{16, 294, 276, 33};
 
-// The car list's columns before they are hidden, and their alignment.
-inline constexpr std::array<int, 14> kColumnWidths = {240, 37, 76, 40, 65, 65, 65,
-                                                      65,  65, 65, 65, 96, 65, 65};
-Qt::Alignment ColumnAlignment(int column);
-
-// The window's own frame: eight skin tiles, numbered clockwise from the top edge, the top-left
-// corner last, and the title bar's lettering in grey with a white edge one pixel to the right
-// and below.
+// The window's own frame: eight skin tiles along its border, and the title bar's lettering in
+// grey with a white edge one pixel to the right and below.
 inline constexpr int kTileSize = assets::kSkinTileShownSize;
 inline constexpr int kTileCount = assets::kSkinTileCount;
 // Diameter of the window's rounded corners, which is also two tiles side by side.
 inline constexpr int kCornerSize = 56;
 // The window never gets narrower or lower than three tiles.
 inline constexpr int kMinimumSide = 3 * kTileSize;
-QRect TileRect(int tile, QSize window);
+// Every tile, in the order of its number.
+inline constexpr std::array<assets::SkinTile, kTileCount> kTiles{
+    assets::SkinTile::TopEdge,    assets::SkinTile::TopRightCorner,
+    assets::SkinTile::RightEdge,  assets::SkinTile::BottomRightCorner,
+    assets::SkinTile::BottomEdge, assets::SkinTile::BottomLeftCorner,
+    assets::SkinTile::LeftEdge,   assets::SkinTile::TopLeftCorner,
+};
+// Where a tile lies on a window of the given size.
+QRect TileRect(assets::SkinTile tile, QSize window);
 
 inline constexpr QColor kTitleColour{153, 153, 153};
 inline constexpr QColor kTitleEdgeColour{255, 255, 255};

@@ -49,7 +49,7 @@ private:
     TitleLabel* title_ = nullptr;
     std::array<QImage, form_layout::kTileCount> tilePictures_;
     std::array<QPixmap, form_layout::kTileCount> tilesShown_;  // scaled to the window's size
-    QPoint dragStart_;       // where the left button last went down on a drag handle
+    QPoint dragOffset_;      // the last left press on a drag handle, from the window's corner
     bool dragging_ = false;  // the window follows the pointer itself
 };
 
