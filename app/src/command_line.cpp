@@ -29,23 +29,46 @@ void PrintTo(std::FILE* stream, const QString& text) {
     Print(stream, text.toStdString());  // UTF-8
 }
 
-// The options QApplication takes off the command line itself (Qt's documentation of
-// QGuiApplication and QApplication), written with one dash or two, a value after '=' or apart.
-constexpr std::array<std::string_view, 18> kQtWindowOptions = {
-    "platform",      "platformpluginpath",
-    "platformtheme", "plugin",
-    "qmljsdebugger", "qwindowgeometry",
-    "qwindowicon",   "qwindowtitle",
-    "reverse",       "session",
-    "display",       "geometry",
-    "style",         "stylesheet",
-    "widgetcount",   "nograb",
-    "dograb",        "sync"};
+// The options QApplication takes off the command line itself, as Qt 6.4 does: with one dash or
+// two and the value apart, and only those marked also with the value after '='. Any other form
+// stays among the arguments, and the command line reports it as unknown.
+struct QtWindowOption {
+    std::string_view name;
+    bool valueAfterEquals = false;
+};
+
+constexpr std::array<QtWindowOption, 21> kQtWindowOptions = {{
+    {"platform"},
+    {"platformpluginpath"},
+    {"platformtheme"},
+    {"plugin"},
+    {"qmljsdebugger", true},
+    {"qwindowgeometry"},
+    {"qwindowicon"},
+    {"qwindowtitle"},
+    {"reverse"},
+    {"session"},
+    {"style", true},
+    {"stylesheet", true},
+    {"widgetcount"},
+    // Taken only by Qt's X11 platform; on the others they stay, and the window reports them.
+    {"display"},
+    {"geometry"},
+    {"title"},
+    {"icon"},
+    {"name"},
+    {"visual"},
+    {"nograb"},
+    {"dograb"},
+}};
 
 bool IsQtWindowOption(std::string_view argument) {
     argument.remove_prefix(argument.starts_with("--") ? 2 : 1);
-    const std::string_view name = argument.substr(0, argument.find('='));
-    return std::ranges::find(kQtWindowOptions, name) != kQtWindowOptions.end();
+    const std::size_t equals = argument.find('=');
+    const std::string_view name = argument.substr(0, equals);
+    const auto option = std::ranges::find(kQtWindowOptions, name, &QtWindowOption::name);
+    return option != kQtWindowOptions.end() &&
+           (equals == std::string_view::npos || option->valueAfterEquals);
 }
 
 struct ProgramParser {

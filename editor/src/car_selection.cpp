@@ -2,6 +2,7 @@
 // against what the car offers.
 
 #include "editor/editor.h"
+#include "rules/car_rules.h"
 #include "rules/junkman.h"
 #include "rules/level_table.h"
 #include "rules/value_checks.h"
@@ -55,8 +56,7 @@ void Editor::SetJunkmanParts(std::uint8_t stored, const std::optional<CarRules>&
     const JunkmanLock lock = rules ? rules->lock : JunkmanLock::None;
     for (int category = 0; category < kCategoryCount; ++category) {
         CategoryTuning& tuning = session_.tuning[category];
-        tuning.junkmanLocked =
-            lock == JunkmanLock::AllParts || (lock == JunkmanLock::TurboPart && category == Turbo);
+        tuning.junkmanLocked = JunkmanLocked(lock, static_cast<Category>(category));
         tuning.junkman = parts[category] && !tuning.junkmanLocked;
     }
 }

@@ -75,4 +75,16 @@ std::optional<CarRules> RulesOfCar(std::size_t carIndex) {
     return kRulesByCar[carIndex - 1];
 }
 
+bool JunkmanLocked(JunkmanLock lock, Category category) {
+    switch (lock) {
+        case JunkmanLock::None:
+            return false;
+        case JunkmanLock::TurboPart:
+            return category == Turbo;
+        case JunkmanLock::AllParts:
+            return true;
+    }
+    return false;
+}
+
 }  // namespace kolbenhub

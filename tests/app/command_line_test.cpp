@@ -1,8 +1,11 @@
 // The program's command line, run as a player's script runs it: a process of its own, with no
 // display at all, in a folder of save games.
 
+#include "app/command_line.h"
+
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -38,7 +41,16 @@ protected:
     }
 
     ProgramRun Start(const QStringList& arguments) const {
-        return RunProgram(arguments, folder.Path());
+        return RunProgram(QStringLiteral(KOLBENHUB_PROGRAM), arguments, folder.Path());
+    }
+
+    // Runs the program's start with the window on Qt's offscreen platform, up to the shown
+    // window, whose title it prints (window_start_probe.cpp); otherwise as Start.
+    ProgramRun StartWindow(const QStringList& arguments) const {
+        QProcessEnvironment offscreen;
+        offscreen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        return RunProgram(QStringLiteral(KOLBENHUB_WINDOW_START_PROBE), arguments, folder.Path(),
+                          offscreen);
     }
 
     std::size_t FilesInFolder() const {
@@ -205,8 +217,183 @@ INSTANTIATE_TEST_SUITE_P(
         WrongUse{"CarListWithAChecksumOption",
                  {"--install-car-list", "gut", "--check-checksums"},
                  "--install-car-list nimmt genau eine Wagenliste und geht mit keiner anderen "
-                 "Option oder Datei zusammen.\n"}),
+                 "Option oder Datei zusammen.\n"},
+        // Qt's options in forms QApplication leaves among the arguments: reported as any other
+        // unknown option, display or not.
+        WrongUse{"QtOptionWithAValueAfterEquals",
+                 {"--platform=offscreen", "falsch"},
+                 "Unbekannte Option 'platform'.\n"},
+        WrongUse{"QtOptionOfX11WithAValueAfterEquals",
+                 {"--display=:0", "falsch"},
+                 "Unbekannte Option 'display'.\n"},
+        WrongUse{"SyncWhichQtNoLongerTakes", {"--sync", "falsch"}, "Unbekannte Option 'sync'.\n"},
+        // One dash and several letters: Qt's parser takes them for short options, one a letter.
+        WrongUse{"SyncWithOneDash", {"-sync", "falsch"}, "Unbekannte Optionen: s, y, n, c.\n"}),
     [](const auto& info) { return info.param.name; });
+
+// Qt's own options as QApplication takes them off the command line, as measured with Qt 6.4
+// offscreen and on X11: each with one dash or two and its value apart, only those marked also
+// with the value after '='. Any other form stays among the arguments. The X11 ones are taken
+// only by Qt's X11 platform.
+struct QtOption {
+    std::string name;
+    std::string value;  // none: the option takes no value
+    bool valueAfterEquals = false;
+};
+
+const std::vector<QtOption> kQtOptions = {
+    {"platform", "offscreen"},
+    {"platformpluginpath", "plugins"},
+    {"platformtheme", "gnome"},
+    {"plugin", "evdevtablet"},
+    {"qmljsdebugger", "port:3768", true},
+    {"qwindowgeometry", "640x480+10+10"},
+    {"qwindowicon", "kolbenhub.png"},
+    {"qwindowtitle", "Titel"},
+    {"reverse", ""},
+    {"session", "sitzung"},
+    {"style", "fusion", true},
+    {"stylesheet", "skin.qss", true},
+    {"widgetcount", ""},
+};
+const std::vector<QtOption> kQtX11Options = {
+    {"display", ":0"},     {"geometry", "640x480"}, {"title", "Titel"}, {"icon", "kolbenhub.png"},
+    {"name", "kolbenhub"}, {"visual", "TrueColor"}, {"nograb", ""},     {"dograb", ""},
+};
+
+struct QtOptionForm {
+    std::string name;
+    QStringList arguments;
+};
+
+void PrintTo(const QtOptionForm& form, std::ostream* out) {
+    *out << form.name;
+}
+
+// Every form of the options: with one dash and two, the value apart and, where QApplication
+// takes that, after '='.
+std::vector<QtOptionForm> FormsTaken(const std::vector<QtOption>& options) {
+    std::vector<QtOptionForm> forms;
+    for (const QtOption& option : options) {
+        for (const std::string& dashes : {std::string("-"), std::string("--")}) {
+            const std::string name = (dashes == "-" ? "OneDash" : "TwoDashes") + option.name;
+            const QString flag = QString::fromStdString(dashes + option.name);
+            if (option.value.empty()) {
+                forms.push_back({name, {flag}});
+                continue;
+            }
+            const QString value = QString::fromStdString(option.value);
+            forms.push_back({name + "Apart", {flag, value}});
+            if (option.valueAfterEquals) {
+                forms.push_back({name + "AfterEquals", {flag + QLatin1Char('=') + value}});
+            }
+        }
+    }
+    return forms;
+}
+
+// The forms QApplication leaves among the arguments: the value after '=' where it takes it
+// only apart.
+std::vector<QtOptionForm> FormsLeft(const std::vector<QtOption>& options) {
+    std::vector<QtOptionForm> forms;
+    for (const QtOption& option : options) {
+        if (option.value.empty() || option.valueAfterEquals) {
+            continue;
+        }
+        for (const std::string& dashes : {std::string("-"), std::string("--")}) {
+            forms.push_back({(dashes == "-" ? "OneDash" : "TwoDashes") + option.name,
+                             {QString::fromStdString(dashes + option.name + "=" + option.value)}});
+        }
+    }
+    return forms;
+}
+
+// The program's arguments as main() gets them, its own name first.
+class MainArguments {
+public:
+    explicit MainArguments(const QStringList& arguments) {
+        texts_.push_back("kolbenhub");
+        for (const QString& argument : arguments) {
+            texts_.push_back(argument.toStdString());
+        }
+        for (std::string& text : texts_) {
+            pointers_.push_back(text.data());
+        }
+        pointers_.push_back(nullptr);
+    }
+    int argc() const { return static_cast<int>(texts_.size()); }
+    char** argv() { return pointers_.data(); }
+
+private:
+    std::vector<std::string> texts_;
+    std::vector<char*> pointers_;
+};
+
+class QtOptionOfTheWindow : public ::testing::TestWithParam<QtOptionForm> {};
+
+// The option's arguments with the save game after them, or before them.
+QStringList WithSaveGame(QStringList arguments, const QString& saveGame, bool saveGameFirst) {
+    arguments.insert(saveGameFirst ? 0 : arguments.size(), saveGame);
+    return arguments;
+}
+
+const char* SaveGamePlace(bool saveGameFirst) {
+    return saveGameFirst ? "the save game first" : "the save game last";
+}
+
+TEST_P(QtOptionOfTheWindow, StartsTheWindowBeforeAndAfterTheSaveGame) {
+    for (const bool saveGameFirst : {false, true}) {
+        SCOPED_TRACE(SaveGamePlace(saveGameFirst));
+        MainArguments main(
+            WithSaveGame(GetParam().arguments, QStringLiteral("Spiel01"), saveGameFirst));
+        EXPECT_FALSE(RunsWithoutWindow(main.argc(), main.argv()));
+    }
+}
+
+TEST_P(QtOptionOfTheWindow, LeavesTheChecksumOptionsToTheCommandLine) {
+    MainArguments main(QStringList{QStringLiteral("--check-checksums")}
+                       << GetParam().arguments << QStringLiteral("Spiel01"));
+    EXPECT_TRUE(RunsWithoutWindow(main.argc(), main.argv()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Qt, QtOptionOfTheWindow, ::testing::ValuesIn(FormsTaken(kQtOptions)),
+                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(QtX11, QtOptionOfTheWindow, ::testing::ValuesIn(FormsTaken(kQtX11Options)),
+                         [](const auto& info) { return info.param.name; });
+
+// QApplication leaves them, and the command line reports them, display or not.
+class QtOptionFormLeft : public ::testing::TestWithParam<QtOptionForm> {};
+
+TEST_P(QtOptionFormLeft, RunsWithoutWindow) {
+    MainArguments main(QStringList(GetParam().arguments) << QStringLiteral("Spiel01"));
+    EXPECT_TRUE(RunsWithoutWindow(main.argc(), main.argv()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Qt, QtOptionFormLeft, ::testing::ValuesIn(FormsLeft(kQtOptions)),
+                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(QtX11, QtOptionFormLeft, ::testing::ValuesIn(FormsLeft(kQtX11Options)),
+                         [](const auto& info) { return info.param.name; });
+
+class QtOptionOnTheCommandLine : public CommandLine,
+                                 public ::testing::WithParamInterface<QtOptionForm> {};
+
+// What the player sees: the window opens the save game named beside Qt's option, and nothing
+// is reported.
+TEST_P(QtOptionOnTheCommandLine, WindowOpensTheSaveGameNamedBesideIt) {
+    for (const bool saveGameFirst : {false, true}) {
+        SCOPED_TRACE(SaveGamePlace(saveGameFirst));
+        const ProgramRun run =
+            StartWindow(WithSaveGame(GetParam().arguments, QStringLiteral("gut"), saveGameFirst));
+        EXPECT_EQ(run.exitStatus, 0) << run.errors;
+        EXPECT_EQ(run.output, "NFSMW Kolbenhub " + std::string(kVersion) + " [gut]\n");
+        EXPECT_EQ(run.errors.find("Unbekannte Option"), std::string::npos) << run.errors;
+    }
+}
+
+// The options every platform takes: on the offscreen platform the X11 ones stay among the
+// arguments, and the window's start reports them.
+INSTANTIATE_TEST_SUITE_P(Qt, QtOptionOnTheCommandLine, ::testing::ValuesIn(FormsTaken(kQtOptions)),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace kolbenhub::test

@@ -31,7 +31,8 @@ protected:
     ProgramRun Install(const char* file) const {
         QProcessEnvironment data;
         data.insert(QStringLiteral("XDG_DATA_HOME"), QStringFromPath(dataHome.Path()));
-        return RunProgram({QStringLiteral("--install-car-list"), QString::fromUtf8(file)},
+        return RunProgram(QStringLiteral(KOLBENHUB_PROGRAM),
+                          {QStringLiteral("--install-car-list"), QString::fromUtf8(file)},
                           folder.Path(), data);
     }
     fs::path OwnFolder() const {

@@ -32,8 +32,8 @@ std::string Lines(std::string printed) {
 
 }  // namespace
 
-ProgramRun RunProgram(const QStringList& arguments, const std::filesystem::path& folder,
-                      const QProcessEnvironment& environment) {
+ProgramRun RunProgram(const QString& program, const QStringList& arguments,
+                      const std::filesystem::path& folder, const QProcessEnvironment& environment) {
     QProcessEnvironment run = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         run.remove(QString::fromLatin1(name));
@@ -45,7 +45,7 @@ ProgramRun RunProgram(const QStringList& arguments, const std::filesystem::path&
     QProcess process;
     process.setProcessEnvironment(run);
     process.setWorkingDirectory(QStringFromPath(folder));
-    process.start(QStringLiteral(KOLBENHUB_PROGRAM), arguments);
+    process.start(program, arguments);
     EXPECT_TRUE(process.waitForFinished(30'000)) << process.errorString().toStdString();
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     return {process.exitCode(), Lines(process.readAllStandardOutput().toStdString()),

@@ -15,9 +15,10 @@ struct ProgramRun {
     std::string errors;
 };
 
-// Runs the program in `folder`, which is also its home and its settings' and data's place, so
+// Runs `program` in `folder`, which is also its home and its settings' and data's place, so
 // that it never reaches the player's own; `environment` adds to or overrides that.
-ProgramRun RunProgram(const QStringList& arguments, const std::filesystem::path& folder,
+ProgramRun RunProgram(const QString& program, const QStringList& arguments,
+                      const std::filesystem::path& folder,
                       const QProcessEnvironment& environment = {});
 
 }  // namespace kolbenhub::test

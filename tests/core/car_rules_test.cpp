@@ -1,17 +1,20 @@
 // Each car's level group and Junkman lock, for every one of the game's 50 cars and the
-// indexes around them. The table below is written out car by car from the game's tuning
-// shop, apart from the program's own table, so that a car moved into the wrong group or lock
-// shows here.
+// indexes around them, and the Junkman boxes each lock locks. The tables below are written out
+// from the game's tuning shop, apart from the program's own tables, so that a car moved into
+// the wrong group or lock, or a lock that locks the wrong box, shows here.
 
 #include "rules/car_rules.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "format/categories.h"
 
 namespace kolbenhub {
 namespace {
@@ -108,6 +111,38 @@ INSTANTIATE_TEST_SUITE_P(Cars, RulesOfCarTest, ::testing::ValuesIn(AllCases()),
                          [](const auto& info) {
                              return "Car" + std::to_string(info.param.carIndex);
                          });
+
+// The boxes each lock locks, Motor first: Motor, Getriebe, Fahrwerk, Nitro, Reifen, Bremsen,
+// Turbo.
+struct LockCase {
+    std::string name;
+    JunkmanLock lock;
+    std::array<bool, kCategoryCount> locked;
+};
+
+void PrintTo(const LockCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class JunkmanLockedTest : public ::testing::TestWithParam<LockCase> {};
+
+TEST_P(JunkmanLockedTest, LocksTheBoxesOfItsLock) {
+    for (int category = 0; category < kCategoryCount; ++category) {
+        SCOPED_TRACE("category " + std::to_string(category));
+        EXPECT_EQ(JunkmanLocked(GetParam().lock, static_cast<Category>(category)),
+                  GetParam().locked[category]);
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Locks, JunkmanLockedTest,
+    ::testing::Values(
+        LockCase{"None",      kNone,  {false, false, false, false, false, false, false}},
+        LockCase{"TurboPart", kTurbo, {false, false, false, false, false, false, true}},
+        LockCase{"AllParts",  kAll,   {true,  true,  true,  true,  true,  true,  true}}),
+    [](const auto& info) { return info.param.name; });
+// clang-format on
 
 }  // namespace
 }  // namespace kolbenhub

@@ -112,6 +112,11 @@ constexpr std::size_t kDataSetOfFirstCar = 1000 + layout::kDataSetDistance - 1; 
 INSTANTIATE_TEST_SUITE_P(
     Changes, ChangedSinceLoadingTest,
     ::testing::Values(
+        // The header (0x00 to 0x1B) and block A (0x1C to 0x23), at their edges.
+        ChangedCase{"FirstHeaderByte", [](SaveBytes& save) { save[0x00] = 0x5A; }, "1", "1"},
+        ChangedCase{"LastHeaderByte", [](SaveBytes& save) { save[0x1B] = 0x5A; }, "1", "1"},
+        ChangedCase{"FirstBlockAByte", [](SaveBytes& save) { save[0x1C] = 0x5A; }, "1", "1"},
+        ChangedCase{"LastBlockAByte", [](SaveBytes& save) { save[0x23] = 0x5A; }, "1", "1"},
         ChangedCase{"AnotherByte", [](SaveBytes& save) { save[100] = 0x5A; }, "1", "1"},
         ChangedCase{"LastByte", [](SaveBytes& save) { save.back() = 0x01; }, "1", "1"},
         ChangedCase{"LevelOfTheSelectedCar",

@@ -2,10 +2,20 @@
 
 // The seven tuning categories, in the order the whole program uses them: the level lists and
 // Junkman boxes of the tuning frame, the level columns of the car list and the bytes a save
-// writes. Everything the program knows about a category is in this one table.
+// writes. The table below says where the save game keeps each category; the places themselves
+// are named in save_layout.h. What else the program knows of a category lives where it is
+// used, each fact once:
+//   - its name, as the player reads it: CategoryName, in the player's texts (editor/src/texts.cpp);
+//   - the levels a car offers in it: the lists of each level group, rules/src/level_table.cpp;
+//   - that a Junkman part for Nitro or Turbo needs a level above "Serie": JunkmanFits,
+//     rules/include/rules/value_checks.h;
+//   - which Junkman parts a car's lock locks (Turbo, or all): JunkmanLocked,
+//     rules/include/rules/car_rules.h.
 
 #include <array>
 #include <cstdint>
+
+#include "format/save_layout.h"
 
 namespace kolbenhub {
 
@@ -14,18 +24,23 @@ enum Category : int { Engine, Gearbox, Suspension, Nitro, Tyres, Brakes, Turbo }
 struct CategoryFacts {
     // Where the category's level byte lies inside a car's data block.
     int levelOffset;
-    // The category's bit in the Junkman byte: bit k belongs to the level byte at 288 + 4 k.
+    // The category's bit in the Junkman byte.
     std::uint8_t junkmanWeight;
 };
 
+// A category by its level byte, which also decides its bit in the Junkman byte.
+constexpr CategoryFacts KeptAt(int levelOffset) {
+    return {levelOffset, layout::JunkmanBit(levelOffset)};
+}
+
 inline constexpr std::array<CategoryFacts, 7> kCategories = {{
-    {304, 16},  // Engine
-    {300, 8},   // Gearbox
-    {296, 4},   // Suspension
-    {312, 64},  // Nitro
-    {288, 1},   // Tyres
-    {292, 2},   // Brakes
-    {308, 32},  // Turbo
+    KeptAt(layout::kEngineLevelOffset),
+    KeptAt(layout::kGearboxLevelOffset),
+    KeptAt(layout::kSuspensionLevelOffset),
+    KeptAt(layout::kNitroLevelOffset),
+    KeptAt(layout::kTyresLevelOffset),
+    KeptAt(layout::kBrakesLevelOffset),
+    KeptAt(layout::kTurboLevelOffset),
 }};
 
 inline constexpr int kCategoryCount = static_cast<int>(kCategories.size());

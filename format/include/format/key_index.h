@@ -29,6 +29,13 @@ public:
                       Visit&& visit) const;
 
 private:
+    // Each car's key as sorting and telling keys apart read it (key_index.cpp).
+    struct CarKeys;
+
+    // The steps of the constructor after sorting, in their order.
+    void StoreEachKeyOnce(const CarKeys& sorted);
+    void FindFirstByteRanges();
+
     // Keys [first, last) begin with one byte value; found once instead of at every place of
     // the save game that starts with three zero bytes.
     struct Range {

@@ -33,10 +33,23 @@ constexpr std::int64_t BlockOffset(int dataSet) {
     return kFirstBlockOffset + kBlockSize * (dataSet - 1);
 }
 
-// The Junkman byte follows the level bytes (see categories.h for where each lies). A set bit 7
-// makes it invalid.
+// Inside a data set's block: the level bytes of the seven tuning categories, four bytes apart
+// (categories.h lists them in the program's order), then the Junkman byte. The Junkman byte
+// holds one bit per level byte, the lowest for the first one. A set bit 7 makes it invalid.
+inline constexpr int kTyresLevelOffset = 288;
+inline constexpr int kBrakesLevelOffset = 292;
+inline constexpr int kSuspensionLevelOffset = 296;
+inline constexpr int kGearboxLevelOffset = 300;
+inline constexpr int kEngineLevelOffset = 304;
+inline constexpr int kTurboLevelOffset = 308;
+inline constexpr int kNitroLevelOffset = 312;
 inline constexpr int kJunkmanOffset = 316;
 inline constexpr std::uint8_t kJunkmanMax = 127;
+
+// The bit of the Junkman byte that belongs to the level byte at `levelOffset`.
+constexpr std::uint8_t JunkmanBit(int levelOffset) {
+    return static_cast<std::uint8_t>(1U << ((levelOffset - kTyresLevelOffset) / 4));
+}
 
 // The game's own checks of a save game. A header of seven
 // little-endian 32-bit fields: the magic bytes, the file's length, the sizes of block A and

@@ -7,8 +7,11 @@
 #include <cstddef>
 #include <optional>
 
+#include "format/categories.h"
+
 namespace kolbenhub {
 
+// The Junkman parts a car cannot take: none, the Turbo part, or all of them.
 enum class JunkmanLock { None, TurboPart, AllParts };
 
 struct CarRules {
@@ -17,5 +20,8 @@ struct CarRules {
 };
 
 std::optional<CarRules> RulesOfCar(std::size_t carIndex);
+
+// Whether a car of this lock cannot take a Junkman part in the category.
+bool JunkmanLocked(JunkmanLock lock, Category category);
 
 }  // namespace kolbenhub
