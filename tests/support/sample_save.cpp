@@ -1,15 +1,8 @@
 #include "support/sample_save.h"
 
-#include <cstdint>
-
 #include "format/save_layout.h"
 
 namespace kolbenhub::test {
-
-KeyBytes SampleKey(int carIndex) {
-    return {0x4B, 0x48, static_cast<std::uint8_t>(carIndex),
-            static_cast<std::uint8_t>((carIndex * 37 + 11) & 0xFF)};
-}
 
 SaveBuilder SampleSave() {
     return SaveBuilder()

@@ -1,11 +1,11 @@
-#include "support/save_builder.h"
+#include "tools/save_builder.h"
 
 #include <algorithm>
 
 #include "format/categories.h"
 #include "format/save_checksums.h"
 
-namespace kolbenhub::test {
+namespace kolbenhub::tools {
 
 SaveBuilder::SaveBuilder() : bytes_(layout::kSaveSize, 0) {}
 
@@ -47,10 +47,6 @@ SaveBuilder& SaveBuilder::Size(std::size_t size) {
     return *this;
 }
 
-}  // namespace kolbenhub::test
-
-namespace kolbenhub::test {
-
 namespace {
 
 void WriteField(SaveBytes& bytes, std::size_t offset, std::uint32_t value) {
@@ -74,4 +70,4 @@ SaveBuilder& SaveBuilder::Resealed() {
     return *this;
 }
 
-}  // namespace kolbenhub::test
+}  // namespace kolbenhub::tools

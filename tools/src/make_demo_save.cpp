@@ -6,16 +6,17 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <fstream>
+#include <stdexcept>
 
-#include "support/file_bytes.h"
-#include "support/sample_save.h"
-#include "support/save_builder.h"
+#include "tools/sample_keys.h"
+#include "tools/save_builder.h"
 
 namespace {
 
-using kolbenhub::test::LevelBytes;
-using kolbenhub::test::SampleKey;
-using kolbenhub::test::SaveBuilder;
+using kolbenhub::tools::LevelBytes;
+using kolbenhub::tools::SampleKey;
+using kolbenhub::tools::SaveBuilder;
 namespace layout = kolbenhub::layout;
 
 struct DemoCar {
@@ -45,6 +46,19 @@ constexpr DemoCar kDemoCars[] = {
     {2, kMine, 12, {1, 1, 1, 1, 1, 1, 1}, 0},
 };
 
+// Creates or replaces the file, and the folders it lies in.
+void WriteFile(const std::filesystem::path& path, const kolbenhub::SaveBytes& bytes) {
+    if (path.has_parent_path()) {
+        std::filesystem::create_directories(path.parent_path());
+    }
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    if (!file.flush()) {
+        throw std::runtime_error("cannot write " + path.string());
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -62,8 +76,7 @@ int main(int argc, char** argv) {
         position += 40;
     }
     try {
-        std::filesystem::create_directories(std::filesystem::path(argv[1]).parent_path());
-        kolbenhub::test::WriteFile(argv[1], save.WithChecksums().Bytes());
+        WriteFile(argv[1], save.WithChecksums().Bytes());
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
