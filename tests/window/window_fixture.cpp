@@ -45,10 +45,10 @@ const std::vector<Message>& WindowTest::Told() const {
 
 WindowTest::WindowTest() {
     QSettings().clear();
-    // Nor a car list another one adopted. Qt's test mode keeps the data folder inside the
-    // run's own home folder; anywhere else it is left alone.
+    // Nor a car list another one adopted. Qt's test mode keeps the data folder in a folder of
+    // its own ("~/.qttest" here, ".../qttest" on Windows); anywhere else it is left alone.
     if (const std::optional<std::filesystem::path> own = OwnDataFolder();
-        own && own->generic_string().find("/.qttest/") != std::string::npos) {
+        own && own->generic_string().find("qttest/") != std::string::npos) {
         std::filesystem::remove_all(*own);
     }
 }
