@@ -14,10 +14,7 @@ add_executable(app_tests
 add_executable(kolbenhub_window_start_probe app/window_start_probe.cpp)
 target_link_libraries(kolbenhub_window_start_probe PRIVATE kolbenhub_app)
 add_dependencies(kolbenhub_window_start_probe kolbenhub)
-get_target_property(kolbenhub_qt_type Qt6::Core TYPE)
-if(kolbenhub_qt_type STREQUAL "STATIC_LIBRARY")
-    qt_import_plugins(kolbenhub_window_start_probe INCLUDE Qt6::QOffscreenIntegrationPlugin)
-endif()
+kolbenhub_bring_offscreen_platform(kolbenhub_window_start_probe)
 
 target_compile_definitions(app_tests PRIVATE
     KOLBENHUB_PROGRAM="$<TARGET_FILE:kolbenhub>"

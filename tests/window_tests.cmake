@@ -56,11 +56,7 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
 endif()
 target_link_libraries(window_tests PRIVATE kolbenhub_test_support kolbenhub_app Qt6::Test
                                            GTest::gtest)
-# A static Qt brings only the platform plugin of its system along.
-get_target_property(kolbenhub_qt_type Qt6::Core TYPE)
-if(kolbenhub_qt_type STREQUAL "STATIC_LIBRARY")
-    qt_import_plugins(window_tests INCLUDE Qt6::QOffscreenIntegrationPlugin)
-endif()
+kolbenhub_bring_offscreen_platform(window_tests)
 # Qt's offscreen platform on Windows reads its fonts from a folder rather than from the
 # system: the Liberation fonts, under Wine at their place in this machine's file system.
 if(WIN32)

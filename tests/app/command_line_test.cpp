@@ -390,9 +390,19 @@ TEST_P(QtOptionOnTheCommandLine, WindowOpensTheSaveGameNamedBesideIt) {
     }
 }
 
-// The options every platform takes: on the offscreen platform the X11 ones stay among the
-// arguments, and the window's start reports them.
-INSTANTIATE_TEST_SUITE_P(Qt, QtOptionOnTheCommandLine, ::testing::ValuesIn(FormsTaken(kQtOptions)),
+// The options the Qt we link takes on every platform: on the offscreen platform the X11 ones
+// stay among the arguments, and the window's start reports them. The Windows build's Qt has no
+// session management and leaves -session, which Windows never passes.
+std::vector<QtOption> QtOptionsOfTheLinkedQt() {
+    std::vector<QtOption> options = kQtOptions;
+#ifdef _WIN32
+    std::erase_if(options, [](const QtOption& option) { return option.name == "session"; });
+#endif
+    return options;
+}
+
+INSTANTIATE_TEST_SUITE_P(Qt, QtOptionOnTheCommandLine,
+                         ::testing::ValuesIn(FormsTaken(QtOptionsOfTheLinkedQt())),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace
