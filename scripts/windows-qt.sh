@@ -67,15 +67,21 @@ kolbenhub_fetch_qt_source() {
     dpkg-source -x "$folder"/qt6-base_*.dsc "$folder/source" >/dev/null
 }
 
-# Builds the static Qt into the cache unless it is there; prints its install folder.
-kolbenhub_windows_qt() {
-    local folder
+# Builds the static Qt into the cache unless it is there. Builds started side by side (two
+# checkouts, or CI beside a developer) share the cache: the later one waits for the first and
+# then finds its Qt, rather than clear the folder under its feet.
+#   kolbenhub_ensure_windows_qt; qt=$(kolbenhub_windows_qt_folder)/install
+kolbenhub_ensure_windows_qt() {
+    local folder lock
     folder=$(kolbenhub_windows_qt_folder)
+    mkdir -p "$KOLBENHUB_QT_CACHE"
+    exec {lock}>"$folder.lock"
+    flock "$lock"
     if [[ ! -f $folder/complete ]]; then
-        kolbenhub_install_missing "${KOLBENHUB_WINDOWS_QT_PACKAGES[@]}" >&2
-        kolbenhub_build_windows_qt "$folder" >&2
+        kolbenhub_install_missing "${KOLBENHUB_WINDOWS_QT_PACKAGES[@]}"
+        kolbenhub_build_windows_qt "$folder"
     fi
-    echo "$folder/install"
+    exec {lock}>&-
 }
 
 kolbenhub_build_windows_qt() {
