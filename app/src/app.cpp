@@ -49,13 +49,12 @@ int RunKolbenhub(int argc, char** argv, std::function<void(QWidget&)> onShown) {
     QtDialogs dialogs;
     std::variant<CarTable, Message> cars = LoadCarList(CarListPlacesOfThisPlayer());
     if (const auto* failure = std::get_if<Message>(&cars)) {
-        dialogs.Inform(*failure);
+        dialogs.Inform(nullptr, *failure);
         return kExitNoCarList;
     }
     Editor editor(std::move(std::get<CarTable>(cars)), SystemDisk());
     DesktopLinkOpener links;
     MainWindow window(editor, {dialogs, links, OwnDataFolder()});
-    dialogs.SetParent(&window);
     CentreOnScreen(window);
     window.show();
     OpenNamedSaveGame(window, arguments);

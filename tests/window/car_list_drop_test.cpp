@@ -122,10 +122,12 @@ TEST_P(CarListDropAnsweredByKey, ReturnSaysYesAndEscapeNo) {
                                           MainWindow::Services{dialogs, links, OwnDataFolder()});
     QStringList buttons;
     QString text;
+    const QWidget* shownOver = nullptr;
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             text = box->text();
+            shownOver = box->parentWidget();
             for (QAbstractButton* button : box->buttons()) {
                 buttons << button->text();
             }
@@ -138,6 +140,7 @@ TEST_P(CarListDropAnsweredByKey, ReturnSaysYesAndEscapeNo) {
     EXPECT_TRUE(text.startsWith(QStringLiteral("Die Datei „Spiel-Liste.bin“ ist eine Wagenliste")));
     buttons.sort();
     EXPECT_EQ(buttons, (QStringList{QStringLiteral("&Ja"), QStringLiteral("&Nein")}));
+    EXPECT_EQ(shownOver, window.get());
     EXPECT_EQ(fs::exists(OwnList()), GetParam() == Qt::Key_Return);
     EXPECT_EQ(ListedNames(), GetParam() == Qt::Key_Return ? gameCars : QStringList());
 }

@@ -35,7 +35,7 @@ protected:
             }
         });
         watcher.start(10);
-        EXPECT_FALSE(openDialog.ChooseSaveGame().has_value());
+        EXPECT_FALSE(openDialog.ChooseSaveGame(nullptr).has_value());
         return ToPath(folder);
     }
 

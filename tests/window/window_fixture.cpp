@@ -63,7 +63,7 @@ bool WindowTest::Restart() {
     editor.reset();
     std::variant<CarTable, Message> cars = LoadCarList({OwnDataFolder(), programFolder.Path()});
     if (const auto* failure = std::get_if<Message>(&cars)) {
-        view.Inform(*failure);
+        view.Inform(nullptr, *failure);
         return false;
     }
     editor = std::make_unique<Editor>(std::move(std::get<CarTable>(cars)), SystemDisk());

@@ -41,14 +41,14 @@ struct FakeDialogs final : Dialogs {
     FakeDialogs(MessageLog& messages, ScriptedOpenDialog& dialog)
         : messages(messages), dialog(dialog) {}
 
-    void Inform(const Message& message) override {
+    void Inform(QWidget* /*window*/, const Message& message) override {
         if (whileShown) {
             whileShown();
         }
         messages.shown.push_back(message);
     }
     // The question is logged with the messages; the player answers as scripted, else no.
-    bool Ask(const Message& question) override {
+    bool Ask(QWidget* /*window*/, const Message& question) override {
         messages.shown.push_back(question);
         if (answers.empty()) {
             return false;
@@ -57,7 +57,9 @@ struct FakeDialogs final : Dialogs {
         answers.pop_front();
         return yes;
     }
-    std::optional<ChosenFile> ChooseSaveGame() override { return dialog.ChooseSaveGame(); }
+    std::optional<ChosenFile> ChooseSaveGame(QWidget* /*window*/) override {
+        return dialog.ChooseSaveGame();
+    }
     void RememberSaveGame(const std::filesystem::path& saveGame) override {
         dialog.RememberSaveGame(saveGame);
     }

@@ -88,7 +88,7 @@ void MainWindow::OpenDroppedFile(const QString& path) {
         OpenSaveGame(file);
         return;
     }
-    if (dialogs_.Ask(messages::AdoptCarListQuestion(file.name, *cars))) {
+    if (dialogs_.Ask(this, messages::AdoptCarListQuestion(file.name, *cars))) {
         AfterAct(editor_.AdoptCarList(file.path, *ownCarListFolder_));
     }
 }
@@ -166,7 +166,7 @@ void MainWindow::SetTabOrder() {
 // window's own drawing changes nothing while these listen.
 void MainWindow::ConnectActs() {
     connect(openButton_, &QPushButton::clicked, this, [this] {
-        if (const std::optional<ChosenFile> file = dialogs_.ChooseSaveGame()) {
+        if (const std::optional<ChosenFile> file = dialogs_.ChooseSaveGame(this)) {
             OpenSaveGame(*file);
         }
     });
@@ -204,7 +204,7 @@ void MainWindow::AfterAct(Messages told) {
         this,
         [this, told = std::move(told)] {
             for (const Message& message : told) {
-                dialogs_.Inform(message);
+                dialogs_.Inform(this, message);
             }
         },
         Qt::QueuedConnection);

@@ -9,21 +9,21 @@
 
 namespace kolbenhub {
 
-void QtDialogs::Inform(const Message& message) {
+void QtDialogs::Inform(QWidget* window, const Message& message) {
     QMessageBox box(QMessageBox::Information, ToQString(message.title), ToQString(message.text),
-                    QMessageBox::Ok, parent_);
+                    QMessageBox::Ok, window);
     box.exec();
 }
 
-bool QtDialogs::Ask(const Message& question) {
+bool QtDialogs::Ask(QWidget* window, const Message& question) {
     QMessageBox box(QMessageBox::Question, ToQString(question.title), ToQString(question.text),
-                    QMessageBox::Yes | QMessageBox::No, parent_);
+                    QMessageBox::Yes | QMessageBox::No, window);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
 
-std::optional<ChosenFile> QtDialogs::ChooseSaveGame() {
-    const QString chosen = QFileDialog::getOpenFileName(parent_, ToQString(captions::kOpenDialog),
+std::optional<ChosenFile> QtDialogs::ChooseSaveGame(QWidget* window) {
+    const QString chosen = QFileDialog::getOpenFileName(window, ToQString(captions::kOpenDialog),
                                                         DialogStartFolder());
     if (chosen.isEmpty()) {
         return std::nullopt;

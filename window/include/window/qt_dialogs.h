@@ -4,22 +4,14 @@
 
 #include "window/dialogs.h"
 
-class QWidget;
-
 namespace kolbenhub {
 
 class QtDialogs final : public Dialogs {
 public:
-    // The window the dialogs belong to, once it exists.
-    void SetParent(QWidget* parent) { parent_ = parent; }
-
-    void Inform(const Message& message) override;
-    bool Ask(const Message& question) override;
-    std::optional<ChosenFile> ChooseSaveGame() override;
+    void Inform(QWidget* window, const Message& message) override;
+    bool Ask(QWidget* window, const Message& question) override;
+    std::optional<ChosenFile> ChooseSaveGame(QWidget* window) override;
     void RememberSaveGame(const std::filesystem::path& saveGame) override;
-
-private:
-    QWidget* parent_ = nullptr;
 };
 
 }  // namespace kolbenhub
