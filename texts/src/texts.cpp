@@ -29,10 +29,10 @@ constexpr std::string_view kMaxMarker = " [max]";
 
 }  // namespace
 
-std::string Title(const std::optional<std::string>& fileTitle) {
+std::string Title(const std::optional<std::string>& fileName) {
     std::string title = "NFSMW Kolbenhub ";
     title.append(kVersion).append(" [");
-    title.append(fileTitle ? std::string_view(*fileTitle) : kNoSaveGameLoaded).append("]");
+    title.append(fileName ? std::string_view(*fileName) : kNoSaveGameLoaded).append("]");
     return title;
 }
 

@@ -5,7 +5,7 @@
 // writes. The table below says where the save game keeps each category; the places themselves
 // are named in save_layout.h. What else the program knows of a category lives where it is
 // used, each fact once:
-//   - its name, as the player reads it: CategoryName, in the player's texts (editor/src/texts.cpp);
+//   - its name, as the player reads it: CategoryName, in the player's texts (texts/src/texts.cpp);
 //   - the levels a car offers in it: the lists of each level group, rules/src/level_table.cpp;
 //   - that a Junkman part for Nitro or Turbo needs a level above "Serie": JunkmanFits,
 //     rules/include/rules/value_checks.h;

@@ -24,7 +24,7 @@ namespace captions {
 // The window's caption in the task bar, and the title its own title bar shows.
 inline constexpr std::string_view kWindow = "NfS Kolbenhub";
 // The program and its version, then in brackets the loaded file's name or that none is loaded.
-std::string Title(const std::optional<std::string>& fileTitle);
+std::string Title(const std::optional<std::string>& fileName);
 inline constexpr std::string_view kNoSaveGameLoaded = "Kein Spielstand geladen";
 
 inline constexpr std::string_view kDisclaimer =

@@ -1,7 +1,7 @@
 #pragma once
 
 // Where every control of the main window sits, with its font: the one table the window builds
-// itself from. Its texts are the editor's (editor/texts.h). Positions inside a frame count from the
+// itself from. Its texts are the program's (texts/texts.h). Positions inside a frame count from the
 // frame's corner.
 
 #include <QColor>
