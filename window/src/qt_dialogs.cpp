@@ -23,8 +23,8 @@ bool QtDialogs::Ask(QWidget* window, const Message& question) {
 }
 
 std::optional<ChosenFile> QtDialogs::ChooseSaveGame(QWidget* window) {
-    const QString chosen = QFileDialog::getOpenFileName(window, ToQString(captions::kOpenDialog),
-                                                        DialogStartFolder());
+    const QString chosen =
+        QFileDialog::getOpenFileName(window, ToQString(captions::kOpenDialog), DialogStartFolder());
     if (chosen.isEmpty()) {
         return std::nullopt;
     }
