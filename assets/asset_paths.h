@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 
 // Where the pictures drawn at build time live inside the program, as picture files (see
 // picture_file.h) that LoadPicture reads. Linking the kolbenhub_assets target is all it takes
@@ -25,7 +26,13 @@ enum class SkinTile : int {
     TopLeftCorner = 7,
 };
 
-inline constexpr int kSkinTileCount = 8;
+// Every tile, in the order of its number.
+inline constexpr std::array<SkinTile, 8> kSkinTiles{
+    SkinTile::TopEdge,           SkinTile::TopRightCorner, SkinTile::RightEdge,
+    SkinTile::BottomRightCorner, SkinTile::BottomEdge,     SkinTile::BottomLeftCorner,
+    SkinTile::LeftEdge,          SkinTile::TopLeftCorner,
+};
+inline constexpr int kSkinTileCount = static_cast<int>(kSkinTiles.size());
 
 // On the screen every corner tile is a square of this side and every edge tile this thick,
 // whatever size the pictures are drawn at.

@@ -61,9 +61,9 @@ bool DrawAll(const QDir& folder) {
     ok &= SavePicture(folder, QStringLiteral("icon32.pixels"), icon32);
     ok &= SavePicture(folder, QStringLiteral("logo.pixels"), art::DrawLogo());
     ok &= SavePicture(folder, QStringLiteral("list_background.pixels"), art::DrawListBackground());
-    for (int i = 0; i < assets::kSkinTileCount; ++i) {
-        const auto tile = static_cast<assets::SkinTile>(i);
-        ok &= SavePicture(folder, QStringLiteral("skin%1.pixels").arg(i), art::DrawSkinTile(tile));
+    for (const assets::SkinTile tile : assets::kSkinTiles) {
+        ok &= SavePicture(folder, QStringLiteral("skin%1.pixels").arg(static_cast<int>(tile)),
+                          art::DrawSkinTile(tile));
     }
     return ok;
 }

@@ -78,7 +78,7 @@ SkinnedFrame::SkinnedFrame(LinkOpener& links) {
     // corners transparent itself.
     setAttribute(Qt::WA_TranslucentBackground, !SystemShapesWindows());
     setMinimumSize(form_layout::kMinimumSide, form_layout::kMinimumSide);
-    for (assets::SkinTile tile : form_layout::kTiles) {
+    for (assets::SkinTile tile : assets::kSkinTiles) {
         tilePictures_[Slot(tile)] = assets::LoadPicture(assets::SkinTilePath(tile)).toImage();
     }
     // Made first, so that the title bar's buttons and the links lie in front of it.
@@ -160,7 +160,7 @@ void SkinnedFrame::LayOut() {
 // Each tile stretched to its place, smoothly, and only when its place changed size: a restored
 // or moved window keeps what it had.
 void SkinnedFrame::ScaleTiles() {
-    for (assets::SkinTile tile : form_layout::kTiles) {
+    for (assets::SkinTile tile : assets::kSkinTiles) {
         const QSize shown = form_layout::TileRect(tile, size()).size() * devicePixelRatio();
         QPixmap& scaled = tilesShown_[Slot(tile)];
         if (scaled.size() == shown) {
@@ -178,14 +178,14 @@ void SkinnedFrame::paintEvent(QPaintEvent*) {
         painter.setClipRegion(mask());
         painter.fillRect(rect(), palette().window());
     }
-    for (assets::SkinTile tile : form_layout::kTiles) {
+    for (assets::SkinTile tile : assets::kSkinTiles) {
         painter.drawPixmap(form_layout::TileRect(tile, size()).topLeft(), tilesShown_[Slot(tile)]);
     }
 }
 
 // The border's tiles. The title lies within the top band of tiles, so it drags the window too.
 bool SkinnedFrame::IsDragHandle(QPoint at) const {
-    for (assets::SkinTile tile : form_layout::kTiles) {
+    for (assets::SkinTile tile : assets::kSkinTiles) {
         if (form_layout::TileRect(tile, size()).contains(at)) {
             return true;
         }

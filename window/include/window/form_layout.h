@@ -60,13 +60,6 @@ inline constexpr int kTileCount = assets::kSkinTileCount;
 inline constexpr int kCornerSize = 56;
 // The window never gets narrower or lower than three tiles.
 inline constexpr int kMinimumSide = 3 * kTileSize;
-// Every tile, in the order of its number.
-inline constexpr std::array<assets::SkinTile, kTileCount> kTiles{
-    assets::SkinTile::TopEdge,    assets::SkinTile::TopRightCorner,
-    assets::SkinTile::RightEdge,  assets::SkinTile::BottomRightCorner,
-    assets::SkinTile::BottomEdge, assets::SkinTile::BottomLeftCorner,
-    assets::SkinTile::LeftEdge,   assets::SkinTile::TopLeftCorner,
-};
 // Where a tile lies on a window of the given size.
 QRect TileRect(assets::SkinTile tile, QSize window);
 
