@@ -1,4 +1,4 @@
-// How long reading the car list takes at start-up: the sample list the program ships and the
+// How long reading the car list takes at start-up: the list the program ships and the
 // largest list the file allows, side by side. Each run reads the file, builds the table with
 // its key index and frees it again, as the program does between its start and its end.
 
@@ -17,10 +17,10 @@ namespace kolbenhub::bench {
 
 namespace {
 
-std::string SampleList() {
-    std::ifstream file(KOLBENHUB_SAMPLE_CAR_LIST, std::ios::binary);
+std::string ShippedList() {
+    std::ifstream file(KOLBENHUB_SHIPPED_CAR_LIST, std::ios::binary);
     if (!file) {
-        throw std::runtime_error("cannot read the sample car list");
+        throw std::runtime_error("cannot read the shipped car list");
     }
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
@@ -42,8 +42,8 @@ void MeasureReading(benchmark::State& state, const std::string& list) {
     state.counters["cars"] = static_cast<double>(cars);
 }
 
-void BM_ReadSampleList(benchmark::State& state) {
-    MeasureReading(state, SampleList());
+void BM_ReadShippedList(benchmark::State& state) {
+    MeasureReading(state, ShippedList());
 }
 
 void BM_ReadLargestList(benchmark::State& state) {
@@ -51,8 +51,8 @@ void BM_ReadLargestList(benchmark::State& state) {
 }
 
 // Medians of several runs, so that a busy moment of the machine does not decide the figure.
-BENCHMARK(BM_ReadSampleList)
-    ->Name("ReadCarList/sample")
+BENCHMARK(BM_ReadShippedList)
+    ->Name("ReadCarList/shipped")
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

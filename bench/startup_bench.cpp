@@ -1,4 +1,4 @@
-// Start-up time and peak memory of the editor, with the sample car list and with the largest
+// Start-up time and peak memory of the editor, with the shipped car list and with the largest
 // one, against a bare Qt window with a label and a button in the program's font (bare_window.cpp):
 // each the median of several runs, and their ratios beside the targets. The figures inform; the
 // exit status only tells whether every probe ran.
@@ -96,20 +96,20 @@ void PrintMedians(std::string_view label, const Medians& medians) {
                 medians.milliseconds, medians.peakMiB);
 }
 
-void Report(const Case& sample, const Case& largest, const Case& bare, int runs,
+void Report(const Case& shipped, const Case& largest, const Case& bare, int runs,
             const char* platform) {
     std::printf("Start-up until the window is shown, median of %d runs (%s):\n", runs, platform);
-    const Medians ofSample = MediansOf(sample.runs);
+    const Medians ofShipped = MediansOf(shipped.runs);
     const Medians ofLargest = MediansOf(largest.runs);
     const Medians ofBare = MediansOf(bare.runs);
-    PrintMedians(sample.label, ofSample);
+    PrintMedians(shipped.label, ofShipped);
     PrintMedians(largest.label, ofLargest);
     PrintMedians(bare.label, ofBare);
     std::printf("Ratios:\n");
-    PrintRatio("start-up, editor / bare window", ofSample.milliseconds / ofBare.milliseconds, 1.1);
-    PrintRatio("peak memory, editor / bare window", ofSample.peakMiB / ofBare.peakMiB, 1.2);
-    PrintRatio("start-up, 32,767-car list / sample list",
-               ofLargest.milliseconds / ofSample.milliseconds, 1.1);
+    PrintRatio("start-up, editor / bare window", ofShipped.milliseconds / ofBare.milliseconds, 1.1);
+    PrintRatio("peak memory, editor / bare window", ofShipped.peakMiB / ofBare.peakMiB, 1.2);
+    PrintRatio("start-up, 32,767-car list / shipped list",
+               ofLargest.milliseconds / ofShipped.milliseconds, 1.1);
 }
 
 // The value after an option, or null where the command line does not give it.
@@ -127,18 +127,18 @@ int Run(int argc, char** argv) {
     const int runs = runsOption != nullptr ? std::max(1, std::atoi(runsOption)) : kDefaultRuns;
     const char* platformOption = OptionValue(argc, argv, "--platform");
     const char* platform = platformOption != nullptr ? platformOption : kDefaultPlatform;
-    // The build puts the probes and the sample car list beside this harness.
+    // The build puts the probes and the shipped car list beside this harness.
     const fs::path here = fs::read_symlink("/proc/self/exe").parent_path();
     setenv("QT_QPA_PLATFORM", platform, 1);
 
     // The car lists go straight to the probes' folders: the harness stays small, as its size
     // at each fork counts towards the probe's peak.
-    const ProbeFolder sample(here / "kolbenhub_startup_probe", ReadFile(here / kCarListFileName));
+    const ProbeFolder shipped(here / "kolbenhub_startup_probe", ReadFile(here / kCarListFileName));
     const ProbeFolder largest(here / "kolbenhub_startup_probe",
                               CarListText(GeneratedCars(kMaxCars)));
     const ProbeFolder bare(here / "bare_window_probe", std::nullopt);
 
-    std::vector<Case> cases = {{"editor, sample car list", sample, {}},
+    std::vector<Case> cases = {{"editor, shipped car list", shipped, {}},
                                {"editor, 32,767-car list", largest, {}},
                                {"bare Qt window with text", bare, {}}};
     if (!RunAll(cases, runs)) {

@@ -37,7 +37,8 @@ add_executable(window_tests
     window/window_test_main.cpp
 )
 target_compile_definitions(window_tests PRIVATE
-    KOLBENHUB_SAMPLE_CAR_LIST="${PROJECT_SOURCE_DIR}/data/Cardata.bin"
+    KOLBENHUB_SAMPLE_CAR_LIST="${CMAKE_CURRENT_SOURCE_DIR}/support/sample_car_list.bin"
+    KOLBENHUB_SHIPPED_CAR_LIST="${KOLBENHUB_CAR_LIST}"
     KOLBENHUB_DEMO_SAVE="${KOLBENHUB_DEMO_SAVE}"
     KOLBENHUB_ART_DIR="${PROJECT_BINARY_DIR}/assets/art"
     # The pixel test's recorded pictures, and where it leaves what it saw when they differ.

@@ -1,5 +1,6 @@
 #include "format/code_page.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -27,6 +28,43 @@ void AppendUtf8(std::string& out, char32_t c) {
     }
 }
 
+// The code point of the UTF-8 sequence at `at`, which moves past it; nothing for a sequence that
+// is cut short or longer than needed.
+std::optional<char32_t> NextCodePoint(std::string_view text, std::size_t& at) {
+    const auto lead = static_cast<std::uint8_t>(text[at++]);
+    if (lead < 0x80) {
+        return lead;
+    }
+    const int following = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+    if (following == 0 || at + following > text.size()) {
+        return std::nullopt;
+    }
+    char32_t c = lead & (0x3F >> following);
+    for (int n = 0; n < following; ++n) {
+        const auto next = static_cast<std::uint8_t>(text[at++]);
+        if ((next & 0xC0) != 0x80) {
+            return std::nullopt;
+        }
+        c = (c << 6) | (next & 0x3F);
+    }
+    constexpr std::array<char32_t, 4> kSmallest = {0, 0x80, 0x800, 0x10000};
+    if (c < kSmallest[following]) {
+        return std::nullopt;
+    }
+    return c;
+}
+
+std::optional<char> Cp1252Byte(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+        return static_cast<char>(c);
+    }
+    const auto* found = std::find(kHighControls.begin(), kHighControls.end(), c);
+    if (found == kHighControls.end()) {
+        return std::nullopt;
+    }
+    return static_cast<char>(0x80 + (found - kHighControls.begin()));
+}
+
 }  // namespace
 
 std::string_view Cp1252ToUtf8(std::string_view text, std::string& buffer) {
@@ -45,6 +83,19 @@ std::string_view Cp1252ToUtf8(std::string_view text, std::string& buffer) {
         AppendUtf8(buffer, highControl ? kHighControls[byte - 0x80] : char32_t{byte});
     }
     return buffer;
+}
+
+std::optional<std::string> Utf8ToCp1252(std::string_view text) {
+    std::string bytes;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::optional<char32_t> c = NextCodePoint(text, at);
+        const std::optional<char> byte = c ? Cp1252Byte(*c) : std::nullopt;
+        if (!byte) {
+            return std::nullopt;
+        }
+        bytes += *byte;
+    }
+    return bytes;
 }
 
 }  // namespace kolbenhub

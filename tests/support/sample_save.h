@@ -1,13 +1,11 @@
 #pragma once
 
-// Save games that match the sample car list the program ships (data/Cardata.bin).
+// Save games that match the tests' sample car list (tests/support/sample_car_list.bin).
 
+#include "support/sample_keys.h"
 #include "support/save_builder.h"
-#include "tools/sample_keys.h"
 
 namespace kolbenhub::test {
-
-using tools::SampleKey;
 
 // A save game for the sample car list. Career cars: car 2 ("Kestrel KX 20", every level up to
 // "Ultimate") in data set 1 with levels 4 1 2 3 0 2 1 and the Junkman engine and nitro, then

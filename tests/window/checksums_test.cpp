@@ -59,7 +59,7 @@ TEST(Md5, EqualsQtsOnGeneratedInputs) {
 class DemoSaveGame : public WindowTest {
 protected:
     void SetUp() override {
-        StartShown();
+        StartShown(ShippedCarList());
         fs::copy_file(KOLBENHUB_DEMO_SAVE, path);
     }
 

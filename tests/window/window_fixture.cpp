@@ -32,6 +32,11 @@ void Send(QWidget* control, QEvent::Type type, QPointF at, Qt::MouseButton butto
     QCoreApplication::sendEvent(control, &event);
 }
 
+std::string FileText(const char* path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
 }  // namespace
 
 QString TitleShowing(const QString& bracketed) {
@@ -73,12 +78,14 @@ bool WindowTest::Restart() {
 }
 
 std::string WindowTest::SampleCarList() {
-    std::ifstream sample(KOLBENHUB_SAMPLE_CAR_LIST, std::ios::binary);
-    return {std::istreambuf_iterator<char>(sample), {}};
+    return FileText(KOLBENHUB_SAMPLE_CAR_LIST);
 }
 
-void WindowTest::StartShown() {
-    const std::string carList = SampleCarList();
+std::string WindowTest::ShippedCarList() {
+    return FileText(KOLBENHUB_SHIPPED_CAR_LIST);
+}
+
+void WindowTest::StartShown(const std::string& carList) {
     ASSERT_FALSE(carList.empty());
     ASSERT_TRUE(Start(carList));
     window->move(kStartPosition);

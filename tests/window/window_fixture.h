@@ -94,10 +94,13 @@ protected:
     bool Start(std::string_view carList);
     // Starts again with what lies on the disk now, as the player restarts the program.
     bool Restart();
-    // Start-up with the sample car list the program ships, then the window is shown, well
-    // inside the screen.
-    void StartShown();
+    // Start-up with a car list, the tests' own sample list unless another is named, then the
+    // window is shown, well inside the screen.
+    void StartShown(const std::string& carList = SampleCarList());
+    // The invented cars most tests build their save games with (support/sample_keys.h).
     static std::string SampleCarList();
+    // The game's cars, as the program ships them: the list the demo save game is made for.
+    static std::string ShippedCarList();
 
     // A control of the window, or the window itself, by its name.
     template <typename Widget = QWidget>

@@ -154,7 +154,7 @@ protected:
 
     void Bring(const WindowState& state) {
         ASSERT_NO_FATAL_FAILURE(ParkPointer());
-        ASSERT_NO_FATAL_FAILURE(StartShown());
+        ASSERT_NO_FATAL_FAILURE(StartShown(ShippedCarList()));
         if (state.demoOpen) {
             OpenSaveGame(KOLBENHUB_DEMO_SAVE);
         }

@@ -17,6 +17,8 @@ enum class JunkmanLock { None, TurboPart, AllParts };
 struct CarRules {
     int levelGroup;  // 1 to 6
     JunkmanLock lock;
+
+    bool operator==(const CarRules&) const = default;
 };
 
 std::optional<CarRules> RulesOfCar(std::size_t carIndex);
