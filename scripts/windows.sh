@@ -71,3 +71,51 @@ kolbenhub_stop_wine() {
     wineserver -k 2>/dev/null || true
     wineserver -w 2>/dev/null || true
 }
+
+# The players' zip of a version, named so that the name alone tells which version it holds.
+#   kolbenhub_windows_zip_name VERSION
+kolbenhub_windows_zip_name() {
+    echo "kolbenhub-$1-windows-x64.zip"
+}
+
+# The version a zip's name tells; fails on a name not made by kolbenhub_windows_zip_name.
+#   kolbenhub_windows_zip_version ZIP
+kolbenhub_windows_zip_version() {
+    local name=${1##*/}
+    local version=${name#kolbenhub-}
+    version=${version%-windows-x64.zip}
+    if [[ -z $version || $(kolbenhub_windows_zip_name "$version") != "$name" ]]; then
+        echo "$name is not named as a Kolbenhub zip" >&2
+        return 1
+    fi
+    echo "$version"
+}
+
+# scripts/build-windows notes the name of the zip it packed in a file beside the zip; whatever
+# checks or starts the zip afterwards takes that one. The folder may still hold the zip of an
+# older version, which can sort first (1.10 before 1.5, 1.4 before 1.5).
+#   kolbenhub_forget_packed_zip FOLDER   before packing: a failed pack names no zip
+#   kolbenhub_note_packed_zip ZIP        after packing
+#   kolbenhub_packed_zip FOLDER          the path of the zip packed last in FOLDER
+kolbenhub_forget_packed_zip() {
+    rm -f "$1/packed-zip"
+}
+
+kolbenhub_note_packed_zip() {
+    echo "${1##*/}" >"$(dirname "$1")/packed-zip"
+}
+
+kolbenhub_packed_zip() {
+    local note=$1/packed-zip
+    if [[ ! -f $note ]]; then
+        echo "$note is missing: scripts/build-windows has packed no zip in $1" >&2
+        return 1
+    fi
+    local zip
+    zip=$1/$(<"$note")
+    if [[ ! -f $zip ]]; then
+        echo "$zip, named in $note, is missing" >&2
+        return 1
+    fi
+    echo "$zip"
+}
