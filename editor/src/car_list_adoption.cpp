@@ -11,8 +11,7 @@ Messages Editor::AdoptCarList(const std::filesystem::path& file,
     CarListAdoption adoption = kolbenhub::AdoptCarList(disk_, file, ownFolder);
     switch (adoption.status) {
         case AdoptionStatus::Adopted:
-            cars_ = std::move(adoption.cars);
-            session_.carListEmpty = cars_.empty();
+            session_.cars = std::move(adoption.cars);
             if (session_.Loaded() && !SearchCars()) {
                 UnloadSaveGame();
             }

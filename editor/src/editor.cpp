@@ -4,8 +4,8 @@
 
 namespace kolbenhub {
 
-Editor::Editor(CarTable cars, const Disk& disk) : cars_(std::move(cars)), disk_(disk) {
-    session_.carListEmpty = cars_.empty();
+Editor::Editor(CarTable cars, const Disk& disk) : disk_(disk) {
+    session_.cars = std::move(cars);
 }
 
 Messages Editor::Told() {

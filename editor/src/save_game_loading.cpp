@@ -69,19 +69,20 @@ bool Editor::SearchCars() {
         return true;
     }
     std::optional<std::vector<CarRecord>> records =
-        FindCarRecords(cars_, loaded->bytes, FilterByte(session_.filter));
+        FindCarRecords(session_.cars, loaded->bytes, FilterByte(session_.filter));
     if (!records) {
         return false;
     }
     loaded->rows.clear();
     loaded->rows.reserve(records->size());
     for (CarRecord& record : *records) {
-        loaded->rows.push_back({std::string(cars_.at(record.carIndex).name), std::move(record)});
+        loaded->rows.push_back(
+            {std::string(session_.cars.at(record.carIndex).name), std::move(record)});
     }
     loaded->carsUnderOtherFilter.reset();
     if (loaded->rows.empty()) {
         const auto others =
-            FindCarRecords(cars_, loaded->bytes, FilterByte(OtherFilter(session_.filter)));
+            FindCarRecords(session_.cars, loaded->bytes, FilterByte(OtherFilter(session_.filter)));
         loaded->carsUnderOtherFilter = others ? others->size() : 0;
     }
     return true;

@@ -29,7 +29,7 @@ bool EditingSession::DuplicateSelected() const {
 // game keeps no tuning of. At start the car list decides; a refused file leaves no car to tune.
 bool EditingSession::TuningFrameEnabled() const {
     if (const auto* none = std::get_if<NoSaveGame>(&saveGame)) {
-        return !carListEmpty && !none->refusedFile && !none->listEmptied;
+        return !cars.empty() && !none->refusedFile && !none->listEmptied;
     }
     return !Rows().empty() && !DuplicateSelected();
 }

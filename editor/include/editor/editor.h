@@ -78,7 +78,6 @@ private:
     void Tell(Message message) { told_.push_back(std::move(message)); }
     Messages Told();
 
-    CarTable cars_;
     const Disk& disk_;
     EditingSession session_;
     Messages told_;

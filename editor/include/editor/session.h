@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "editor/car_row.h"
+#include "format/car_table.h"
 #include "format/categories.h"
 #include "format/save_file.h"
 #include "rules/level_table.h"
@@ -77,7 +78,8 @@ struct EditingSession {
     // The row whose tuning the frame holds for saving: the car clicked last, until the list is
     // made anew or the tuning saved.
     std::optional<std::size_t> editedRow;
-    bool carListEmpty = false;  // the car list knows no car
+    // The cars the search looks for: the car list read at start-up, or adopted since.
+    CarTable cars;
 
     const LoadedSaveGame* Loaded() const { return std::get_if<LoadedSaveGame>(&saveGame); }
     // The file the title names; none while none is.
