@@ -21,11 +21,9 @@ struct MessageLog {
 // the player cancelling.
 struct ScriptedOpenDialog {
     std::optional<ChosenFile> ChooseSaveGame();
-    void RememberSaveGame(const std::filesystem::path& saveGame) { remembered.push_back(saveGame); }
 
     std::deque<std::optional<ChosenFile>> answers;
     int shown = 0;
-    std::vector<std::filesystem::path> remembered;  // in order
 };
 
 }  // namespace kolbenhub::test

@@ -14,6 +14,7 @@
 #include "support/printers.h"
 #include "support/save_builder.h"
 #include "window/qt_dialogs.h"
+#include "window/save_folder_memory.h"
 #include "window/user_folders.h"
 #include "window/window_fixture.h"
 
@@ -79,7 +80,7 @@ TEST_F(DialogStartWithoutMemory, InTheGamesFolderOnceTheRememberedFolderIsGone) 
     const fs::path gone = saveFolder / "Weg";
     fs::create_directory(gone);
     QtDialogs openDialog;
-    openDialog.RememberSaveGame(gone / "Spiel01");
+    RememberSaveGameFolder(gone / "Spiel01");
     ASSERT_EQ(StartedIn(openDialog), gone);
     fs::remove(gone);
     EXPECT_EQ(StartedIn(openDialog), gameFolder);

@@ -19,6 +19,7 @@
 #include "window/dialogs.h"
 #include "window/file_drop.h"
 #include "window/form_layout.h"
+#include "window/save_folder_memory.h"
 
 namespace kolbenhub {
 
@@ -76,7 +77,7 @@ void MainWindow::OpenSaveGame(const QString& path) {
 void MainWindow::OpenSaveGame(const ChosenFile& file) {
     Opening opening = editor_.OpenSaveGame(file);
     if (opening.opened) {
-        dialogs_.RememberSaveGame(file.path);
+        RememberSaveGameFolder(file.path);
     }
     AfterAct(std::move(opening.told));
 }

@@ -31,8 +31,4 @@ std::optional<ChosenFile> QtDialogs::ChooseSaveGame(QWidget* window) {
     return ChosenFileAt(chosen);
 }
 
-void QtDialogs::RememberSaveGame(const std::filesystem::path& saveGame) {
-    RememberSaveGameFolder(saveGame);
-}
-
 }  // namespace kolbenhub

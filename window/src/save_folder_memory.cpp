@@ -15,10 +15,7 @@ const QString kSaveGameFolderKey = QStringLiteral("SaveGameFolder");
 
 SaveFolderPlaces PlacesOfThisPlayer() {
     SaveFolderPlaces places;
-    if (const QString remembered = QSettings().value(kSaveGameFolderKey).toString();
-        !remembered.isEmpty()) {
-        places.remembered = ToPath(remembered);
-    }
+    places.remembered = RememberedSaveGameFolder();
     places.home = ToPath(QDir::homePath());
 #ifdef Q_OS_WIN
     // Qt asks Windows for the Documents known folder, wherever the player has moved it.
@@ -34,6 +31,14 @@ SaveFolderPlaces PlacesOfThisPlayer() {
 
 void RememberSaveGameFolder(const std::filesystem::path& saveGame) {
     QSettings().setValue(kSaveGameFolderKey, QStringFromPath(saveGame.parent_path()));
+}
+
+std::optional<std::filesystem::path> RememberedSaveGameFolder() {
+    const QString remembered = QSettings().value(kSaveGameFolderKey).toString();
+    if (remembered.isEmpty()) {
+        return std::nullopt;
+    }
+    return ToPath(remembered);
 }
 
 QString DialogStartFolder() {

@@ -23,9 +23,8 @@ public:
     // A modal question with Yes and No; true for yes.
     virtual bool Ask(QWidget* window, const Message& question) = 0;
     // The open-file dialog; nothing when the player cancels it. It starts in the folder of the
-    // save game opened last, also in later runs of the program.
+    // save game opened last, also in later runs of the program (save_folder_memory.h).
     virtual std::optional<ChosenFile> ChooseSaveGame(QWidget* window) = 0;
-    virtual void RememberSaveGame(const std::filesystem::path& saveGame) = 0;
 };
 
 }  // namespace kolbenhub

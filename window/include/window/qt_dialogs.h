@@ -11,7 +11,6 @@ public:
     void Inform(QWidget* window, const Message& message) override;
     bool Ask(QWidget* window, const Message& question) override;
     std::optional<ChosenFile> ChooseSaveGame(QWidget* window) override;
-    void RememberSaveGame(const std::filesystem::path& saveGame) override;
 };
 
 }  // namespace kolbenhub
