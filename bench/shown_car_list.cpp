@@ -11,7 +11,7 @@ namespace kolbenhub::bench {
 ShownCarList::ShownCarList() {
     SetUpCarList(view_, model_);
     view_.resize(form_layout::kCarList.size());
-    model_.Show(session_);
+    model_.SetSession(session_);
     view_.show();
     QCoreApplication::processEvents();
 }
@@ -21,7 +21,7 @@ void ShownCarList::ShowRows(std::vector<CarRow> rows) {
     listed.rows = std::move(rows);
     session_.saveGame = std::move(listed);
     ++session_.listNumber;
-    model_.Show(session_);
+    model_.SetSession(session_);
     view_.selectionModel()->clear();
     QCoreApplication::processEvents();
     // The event loop may not have painted yet; grabbing paints the whole view for sure.

@@ -72,19 +72,19 @@ std::optional<std::span<const std::uint8_t>> HexToBytes(std::string_view text, B
     }
     std::uint8_t* byte = buffer.data();
     if (odd) {
-        const std::int8_t low = DigitValue(text[0]);
-        if (low == kNoDigit) {
+        const std::array<char, 2> padded = {'0', text[0]};
+        const std::optional<std::uint8_t> value = HexPairValue({padded.data(), padded.size()});
+        if (!value) {
             return std::nullopt;
         }
-        *byte++ = static_cast<std::uint8_t>(low);
+        *byte++ = *value;
     }
     for (std::size_t i = odd ? 1 : 0; i < text.size(); i += 2) {
-        const std::int8_t high = DigitValue(text[i]);
-        const std::int8_t low = DigitValue(text[i + 1]);
-        if ((high | low) < 0) {  // kNoDigit is the only negative value
+        const std::optional<std::uint8_t> value = HexPairValue(text.substr(i, 2));
+        if (!value) {
             return std::nullopt;
         }
-        *byte++ = static_cast<std::uint8_t>(high * 16 + low);
+        *byte++ = *value;
     }
     return std::span<const std::uint8_t>(buffer.data(), size);
 }

@@ -14,9 +14,37 @@ namespace {
 constexpr std::array<std::string_view, kCategoryCount> kCategoryNames = {
     "Motor", "Getriebe", "Fahrwerk", "Nitro", "Reifen", "Bremsen", "Turbo"};
 
-constexpr std::array<std::string_view, 4> kLeadingHeaders = {"Wagen", "Slot", "Position",
-                                                             "Datensatz"};
-constexpr std::array<std::string_view, 3> kTrailingHeaders = {"DatenStart", "CarIndex", "Junkman"};
+// The headers of the columns before the level columns and after them, each beside its column.
+struct Header {
+    Column column;
+    std::string_view text;
+};
+constexpr std::array<Header, 4> kLeadingHeaders = {{
+    {Column::Name, "Wagen"},
+    {Column::Slot, "Slot"},
+    {Column::Position, "Position"},
+    {Column::DataSet, "Datensatz"},
+}};
+constexpr std::array<Header, 3> kTrailingHeaders = {{
+    {Column::BlockStart, "DatenStart"},
+    {Column::CarIndex, "CarIndex"},
+    {Column::Junkman, "Junkman"},
+}};
+
+// The headers name the columns from `first` up to just before `end`, in their order.
+template <std::size_t N>
+constexpr bool NameColumns(const std::array<Header, N>& headers, std::size_t first,
+                           std::size_t end) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (static_cast<std::size_t>(headers[i].column) != first + i) {
+            return false;
+        }
+    }
+    return first + N == end;
+}
+static_assert(NameColumns(kLeadingHeaders, 0, static_cast<std::size_t>(Column::FirstLevel)));
+static_assert(NameColumns(kTrailingHeaders, static_cast<std::size_t>(Column::BlockStart),
+                          kColumnCount));
 
 constexpr std::array<std::string_view, 5> kFromRace = {"Serie", "Race", "Pro", "Super Pro",
                                                        "Ultimate"};
@@ -53,12 +81,12 @@ std::string_view CategoryName(Category category) {
 std::string_view ColumnHeader(Column column) {
     const auto index = static_cast<std::size_t>(column);
     if (index < kLeadingHeaders.size()) {
-        return kLeadingHeaders[index];
+        return kLeadingHeaders[index].text;
     }
     if (column < Column::BlockStart) {
         return CategoryName(static_cast<Category>(index - kLeadingHeaders.size()));
     }
-    return kTrailingHeaders[index - static_cast<std::size_t>(Column::BlockStart)];
+    return kTrailingHeaders[index - static_cast<std::size_t>(Column::BlockStart)].text;
 }
 
 std::span<const std::string_view> LevelNames(LevelList list) {

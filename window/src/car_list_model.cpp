@@ -7,7 +7,7 @@
 
 namespace kolbenhub {
 
-bool CarListModel::Show(const EditingSession& session) {
+bool CarListModel::SetSession(const EditingSession& session) {
     if (session_ == &session && session.listNumber == listShown_) {
         return false;
     }

@@ -34,12 +34,6 @@ void SetUpCarList(QTreeView& view, CarListModel& model) {
     for (const car_list_columns::ColumnLook& look : car_list_columns::kColumns) {
         view.setColumnWidth(static_cast<int>(look.column), look.width);
     }
-    // Only the names stay visible; the other columns carry each row's data.
-    for (int column = 1; column < static_cast<int>(kColumnCount); ++column) {
-        if (view.columnWidth(column) > 15) {
-            view.setColumnWidth(column, 0);
-        }
-    }
 }
 
 }  // namespace kolbenhub

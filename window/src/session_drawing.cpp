@@ -58,7 +58,7 @@ void MainWindow::DrawSession() {
 
 void MainWindow::DrawCarList(const EditingSession& session) {
     const QSignalBlocker quietList(carListInput_);
-    const bool newList = carListModel_->Show(session);
+    const bool newList = carListModel_->SetSession(session);
     QItemSelectionModel* selection = carList_->selectionModel();
     if (session.selectedRow) {
         const QModelIndex row = carListModel_->index(static_cast<int>(*session.selectedRow), 0);

@@ -1,8 +1,8 @@
 #pragma once
 
 // The car list's columns as the window shows them, one row per column of the list
-// (editor/car_row.h): the width each has before all but the names' are hidden, and where its
-// text stands in a cell.
+// (editor/car_row.h): the width each is shown at, and where its text stands in a cell. Only the
+// names are seen; the other columns are there, at no width, to carry each row's data.
 
 #include <Qt>
 #include <array>
@@ -21,22 +21,23 @@ struct ColumnLook {
 inline constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 inline constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
 inline constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
+inline constexpr int kHidden = 0;
 
 inline constexpr std::array<ColumnLook, kColumnCount> kColumns{{
     {Column::Name, 240, kLeft},
-    {Column::Slot, 37, kRight},
-    {Column::Position, 76, kRight},
-    {Column::DataSet, 40, kRight},
-    {LevelColumn(0), 65, kCentred},
-    {LevelColumn(1), 65, kCentred},
-    {LevelColumn(2), 65, kCentred},
-    {LevelColumn(3), 65, kCentred},
-    {LevelColumn(4), 65, kCentred},
-    {LevelColumn(5), 65, kCentred},
-    {LevelColumn(6), 65, kCentred},
-    {Column::BlockStart, 96, kRight},
-    {Column::CarIndex, 65, kCentred},
-    {Column::Junkman, 65, kCentred},
+    {Column::Slot, kHidden, kRight},
+    {Column::Position, kHidden, kRight},
+    {Column::DataSet, kHidden, kRight},
+    {LevelColumn(0), kHidden, kCentred},
+    {LevelColumn(1), kHidden, kCentred},
+    {LevelColumn(2), kHidden, kCentred},
+    {LevelColumn(3), kHidden, kCentred},
+    {LevelColumn(4), kHidden, kCentred},
+    {LevelColumn(5), kHidden, kCentred},
+    {LevelColumn(6), kHidden, kCentred},
+    {Column::BlockStart, kHidden, kRight},
+    {Column::CarIndex, kHidden, kCentred},
+    {Column::Junkman, kHidden, kCentred},
 }};
 
 // The table names every column once, in the list's order.

@@ -15,9 +15,9 @@ class CarListModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    // Shows the session's list from now on; true when it is a new list, which the views then
-    // read anew.
-    bool Show(const EditingSession& session);
+    // Gives the views the session's list from now on; true when it is a new list, which the
+    // views then read anew.
+    bool SetSession(const EditingSession& session);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

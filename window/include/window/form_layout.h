@@ -56,8 +56,8 @@ inline constexpr QRect kSaveButton{16, 294, 276, 33};
 // grey with a white edge one pixel to the right and below.
 inline constexpr int kTileSize = assets::kSkinTileShownSize;
 inline constexpr int kTileCount = assets::kSkinTileCount;
-// Diameter of the window's rounded corners, which is also two tiles side by side.
-inline constexpr int kCornerSize = 56;
+// Diameter of the window's rounded corners: two tiles side by side.
+inline constexpr int kCornerSize = 2 * kTileSize;
 // The window never gets narrower or lower than three tiles.
 inline constexpr int kMinimumSide = 3 * kTileSize;
 // Where a tile lies on a window of the given size.
