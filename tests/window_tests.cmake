@@ -27,6 +27,7 @@ add_executable(window_tests
     window/open_from_outside_test.cpp
     window/open_and_save_test.cpp
     window/picture_file_test.cpp
+    window/program_start_test.cpp
     window/qt_printers.cpp
     window/rounded_outline_test.cpp
     window/start_state_test.cpp

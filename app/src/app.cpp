@@ -10,7 +10,6 @@
 #include "qt_text/qt_translations.h"
 #include "qt_text/user_places.h"
 #include "window/link_opener.h"
-#include "window/main_window.h"
 #include "window/qt_dialogs.h"
 
 namespace kolbenhub {
@@ -25,17 +24,41 @@ void CentreOnScreen(QWidget& window) {
     }
 }
 
-}  // namespace
-
+// Where this player's car list is looked for: their own data folder first, then the program's.
 CarListPlaces CarListPlacesOfThisPlayer() {
     return {OwnDataFolder(), ToPath(QCoreApplication::applicationDirPath())};
 }
 
-void OpenNamedSaveGame(MainWindow& window, const WindowArguments& arguments) {
-    if (arguments.saveGame) {
-        QTimer::singleShot(0, &window,
-                           [&window, path = *arguments.saveGame] { window.OpenSaveGame(path); });
+}  // namespace
+
+std::optional<StartedEditor> StartEditor(const CarListPlaces& places, Dialogs& dialogs,
+                                         LinkOpener& links) {
+    std::variant<CarTable, Message> cars = LoadCarList(places);
+    if (const auto* failure = std::get_if<Message>(&cars)) {
+        dialogs.Inform(nullptr, *failure);
+        return std::nullopt;
     }
+    StartedEditor started;
+    started.editor = std::make_unique<Editor>(std::move(std::get<CarTable>(cars)), SystemDisk());
+    started.window = std::make_unique<MainWindow>(
+        *started.editor, MainWindow::Services{dialogs, links, places.ownFolder});
+    return started;
+}
+
+int RunEditor(const CarListPlaces& places, Dialogs& dialogs, LinkOpener& links,
+              const WindowArguments& arguments, std::function<void(QWidget&)> onShown) {
+    const std::optional<StartedEditor> started = StartEditor(places, dialogs, links);
+    if (!started) {
+        return kExitNoCarList;
+    }
+    MainWindow& window = *started->window;
+    CentreOnScreen(window);
+    window.show();
+    OpenNamedSaveGame(window, arguments);
+    if (onShown) {
+        QTimer::singleShot(0, &window, [&window, onShown] { onShown(window); });
+    }
+    return QApplication::exec();
 }
 
 int RunKolbenhub(int argc, char** argv, std::function<void(QWidget&)> onShown) {
@@ -47,21 +70,15 @@ int RunKolbenhub(int argc, char** argv, std::function<void(QWidget&)> onShown) {
     }
     NameProgramForSettings();
     QtDialogs dialogs;
-    std::variant<CarTable, Message> cars = LoadCarList(CarListPlacesOfThisPlayer());
-    if (const auto* failure = std::get_if<Message>(&cars)) {
-        dialogs.Inform(nullptr, *failure);
-        return kExitNoCarList;
-    }
-    Editor editor(std::move(std::get<CarTable>(cars)), SystemDisk());
     DesktopLinkOpener links;
-    MainWindow window(editor, {dialogs, links, OwnDataFolder()});
-    CentreOnScreen(window);
-    window.show();
-    OpenNamedSaveGame(window, arguments);
-    if (onShown) {
-        QTimer::singleShot(0, &window, [&window, onShown] { onShown(window); });
+    return RunEditor(CarListPlacesOfThisPlayer(), dialogs, links, arguments, std::move(onShown));
+}
+
+void OpenNamedSaveGame(MainWindow& window, const WindowArguments& arguments) {
+    if (arguments.saveGame) {
+        QTimer::singleShot(0, &window,
+                           [&window, path = *arguments.saveGame] { window.OpenSaveGame(path); });
     }
-    return app.exec();
 }
 
 }  // namespace kolbenhub

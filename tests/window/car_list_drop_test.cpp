@@ -76,6 +76,17 @@ TEST_F(CarListDrop, OnYesTheListIsCopiedAndShowsTheSaveGamesCarsNowAndAfterARest
     EXPECT_EQ(ListedNames(), gameCars);
 }
 
+// The drop returns to the file manager first: only then is the player asked.
+TEST_F(CarListDrop, TheQuestionComesAfterTheDropHasReturned) {
+    view.answers.push_back(true);
+    ASSERT_TRUE(DeliverDropOnList({QUrl::fromLocalFile(QStringFromPath(list))}));
+    EXPECT_EQ(messages.shown, std::vector<Message>{});
+    EXPECT_FALSE(fs::exists(OwnList()));
+
+    EXPECT_EQ(Told(), std::vector<Message>{kQuestion});
+    EXPECT_EQ(ListedNames(), gameCars);
+}
+
 TEST_F(CarListDrop, OnNoNothingChanges) {
     view.answers.push_back(false);
     ASSERT_TRUE(DropList());
@@ -109,6 +120,19 @@ TEST_F(CarListDrop, AFailedWriteChangesNothingAndSaysSo) {
     EXPECT_EQ(Told(), (std::vector<Message>{kQuestion, expected::kCarListNotAdopted}));
     EXPECT_EQ(List()->model()->rowCount(), 0);
     EXPECT_EQ(ReadFile(*OwnDataFolder()), AsBytes("kein Ordner"));
+}
+
+// A car list that knows no car keeps the tuning frame closed until a list with cars is adopted.
+TEST_F(WindowTest, AdoptingAListWithCarsOverAnEmptyOneOpensTheTuningFrame) {
+    ASSERT_TRUE(Start("keine Wagen\r\n"));
+    window->show();
+    ASSERT_FALSE(Find("tuningFrame")->isEnabled());
+    const fs::path list = saveFolder / "Spiel-Liste.bin";
+    WriteFile(list, kGameList);
+    view.answers.push_back(true);
+    ASSERT_TRUE(DropOnList({QUrl::fromLocalFile(QStringFromPath(list))}));
+    EXPECT_EQ(Told(), std::vector<Message>{kQuestion});
+    EXPECT_TRUE(Find("tuningFrame")->isEnabled());
 }
 
 // The question as Qt shows it, in German, answered with the keyboard.

@@ -111,6 +111,22 @@ TEST_F(Drag, RightPressKeepsTheLeftPressesStart) {
     EXPECT_EQ(window->pos(), start + QPoint(50, 20));
 }
 
+// A drag ends with its press: a later press on the window's bare middle moves nothing, where
+// the window moves itself.
+TEST_F(Drag, APressOffTheBorderAfterADragLeavesTheWindowWhereItIs) {
+    StartShown();
+    QWidget* frame = window.get();
+    Press(frame, {100, 10}, Qt::LeftButton, Qt::LeftButton);
+    Move(frame, {150, 30}, Qt::LeftButton);
+    Release(frame, {150, 30}, Qt::LeftButton, Qt::NoButton);
+    const QPoint dragged = window->pos();
+
+    QWidget* middle = Find("content");
+    Press(middle, {348, 140}, Qt::LeftButton, Qt::LeftButton);
+    Move(middle, {403, 175}, Qt::LeftButton);
+    EXPECT_EQ(window->pos(), dragged);
+}
+
 struct NoDragCase {
     const char* name;
     Qt::MouseButton pressed;

@@ -16,6 +16,7 @@
 #include "support/file_bytes.h"
 #include "support/printers.h"
 #include "support/save_builder.h"
+#include "window/save_folder_memory.h"
 #include "window/window_fixture.h"
 
 namespace kolbenhub::test {
@@ -43,7 +44,7 @@ protected:
         EXPECT_EQ(Cell(0, 0), QStringLiteral("Kestrel KX 20"));
         EXPECT_TRUE(Told().empty());
         EXPECT_EQ(dialog.shown, 0);
-        EXPECT_EQ(dialog.remembered, std::vector<fs::path>{path});
+        EXPECT_EQ(RememberedSaveGameFolder(), path.parent_path());
     }
 
     fs::path path;
@@ -66,11 +67,21 @@ TEST_F(OpenFromOutside, WithoutAnArgumentNoSaveGameIsLoaded) {
     StartWith({QStringLiteral("kolbenhub")});
     EXPECT_EQ(Title(), TitleShowing(QStringLiteral("Kein Spielstand geladen")));
     EXPECT_TRUE(Told().empty());
-    EXPECT_TRUE(dialog.remembered.empty());
+    EXPECT_EQ(RememberedSaveGameFolder(), std::nullopt);
 }
 
 TEST_F(OpenFromOutside, DroppedSaveGameOpens) {
     ASSERT_TRUE(DropOnList({QUrl::fromLocalFile(QStringFromPath(path))}));
+    ExpectListed();
+}
+
+// The save game opens once the file manager's drop has returned, never inside it.
+TEST_F(OpenFromOutside, DroppedSaveGameOpensAfterTheDropHasReturned) {
+    ASSERT_TRUE(DeliverDropOnList({QUrl::fromLocalFile(QStringFromPath(path))}));
+    EXPECT_EQ(Title(), TitleShowing(QStringLiteral("Kein Spielstand geladen")));
+    EXPECT_EQ(RememberedSaveGameFolder(), std::nullopt);
+
+    QCoreApplication::processEvents();
     ExpectListed();
 }
 
@@ -116,7 +127,7 @@ TEST_P(OpenFromOutsideRefusesDrag, AndKeepsWhatIsShown) {
     EXPECT_FALSE(DropOnList(GetParam().urls(path)));
     EXPECT_EQ(Title(), TitleShowing(QStringLiteral("Kein Spielstand geladen")));
     EXPECT_TRUE(Told().empty());
-    EXPECT_TRUE(dialog.remembered.empty());
+    EXPECT_EQ(RememberedSaveGameFolder(), std::nullopt);
 }
 
 QUrl LocalUrl(const fs::path& file) {
@@ -168,7 +179,7 @@ TEST_P(OpenFromOutsideRefusesFile, WithTheDialogsMessage) {
     EXPECT_EQ(Title(), TitleShowing(QString::fromUtf8(refused.file)));
     ASSERT_EQ(List()->model()->rowCount(), 1);
     EXPECT_EQ(Cell(0, 0), QStringLiteral("Kein Spielstand geladen"));
-    EXPECT_TRUE(dialog.remembered.empty());
+    EXPECT_EQ(RememberedSaveGameFolder(), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -13,7 +13,7 @@
 #include <QTreeView>
 #include <fstream>
 
-#include "editor/car_list_loading.h"
+#include "app/app.h"
 #include "qt_text/user_places.h"
 #include "support/file_bytes.h"
 
@@ -66,14 +66,13 @@ bool WindowTest::Start(std::string_view carList) {
 bool WindowTest::Restart() {
     window.reset();
     editor.reset();
-    std::variant<CarTable, Message> cars = LoadCarList({OwnDataFolder(), programFolder.Path()});
-    if (const auto* failure = std::get_if<Message>(&cars)) {
-        view.Inform(nullptr, *failure);
+    std::optional<StartedEditor> started =
+        StartEditor({OwnDataFolder(), programFolder.Path()}, view, links);
+    if (!started) {
         return false;
     }
-    editor = std::make_unique<Editor>(std::move(std::get<CarTable>(cars)), SystemDisk());
-    window =
-        std::make_unique<MainWindow>(*editor, MainWindow::Services{view, links, OwnDataFolder()});
+    editor = std::move(started->editor);
+    window = std::move(started->window);
     return true;
 }
 
@@ -165,23 +164,31 @@ QAbstractButton* WindowTest::JunkBox(int category) const {
 }
 
 bool WindowTest::DropOnList(const QList<QUrl>& urls) {
+    const bool taken = DeliverDropOnList(urls);
+    QCoreApplication::processEvents();
+    return taken;
+}
+
+bool WindowTest::DeliverDropOnList(const QList<QUrl>& urls) {
+    return DeliverDrop(*List()->viewport(), urls);
+}
+
+bool WindowTest::DeliverDrop(QWidget& target, const QList<QUrl>& urls) {
     QMimeData data;
     data.setUrls(urls);
-    QWidget* target = List()->viewport();
-    const QPoint at = target->rect().center();
+    const QPoint at = target.rect().center();
     const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
     QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &enter);
+    QCoreApplication::sendEvent(&target, &enter);
     if (!enter.isAccepted()) {
         return false;
     }
     // Moving would let the file manager delete the player's file.
     EXPECT_EQ(enter.dropAction(), Qt::CopyAction);
     QDropEvent drop(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &drop);
+    QCoreApplication::sendEvent(&target, &drop);
     EXPECT_TRUE(drop.isAccepted());
     EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
-    QCoreApplication::processEvents();
     return true;
 }
 

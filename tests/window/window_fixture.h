@@ -60,9 +60,6 @@ struct FakeDialogs final : Dialogs {
     std::optional<ChosenFile> ChooseSaveGame(QWidget* /*window*/) override {
         return dialog.ChooseSaveGame();
     }
-    void RememberSaveGame(const std::filesystem::path& saveGame) override {
-        dialog.RememberSaveGame(saveGame);
-    }
 
     MessageLog& messages;
     ScriptedOpenDialog& dialog;
@@ -137,8 +134,13 @@ protected:
     QAbstractButton* JunkBox(int category) const;
 
     // The player drags the addresses from a file manager onto the car list and lets go; true
-    // when the window took the drag. The file manager offers to copy or to move.
+    // when the window took the drag. The file manager offers to copy or to move. The window
+    // then runs its events, as it does once the file manager's drop has returned.
     bool DropOnList(const QList<QUrl>& urls);
+    // The same drag and drop, the events delivered and nothing run after them.
+    bool DeliverDropOnList(const QList<QUrl>& urls);
+    // The same onto any control.
+    static bool DeliverDrop(QWidget& target, const QList<QUrl>& urls);
 
     // Pointer events as the system delivers them to one control, at a position relative to
     // it. For a press or a release, `buttons` are those held after the event.
