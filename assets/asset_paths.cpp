@@ -1,9 +1,13 @@
-#include "asset_paths.h"
+#include "assets/asset_paths.h"
 
 namespace kolbenhub::assets {
 
+QString PicturePath(std::string_view name) {
+    return QStringLiteral(":/assets/") + PictureFileName(name);
+}
+
 QString SkinTilePath(SkinTile tile) {
-    return QStringLiteral(":/assets/skin%1.pixels").arg(static_cast<int>(tile));
+    return PicturePath(SkinTileName(tile));
 }
 
 }  // namespace kolbenhub::assets

@@ -10,20 +10,22 @@
 #include <QImage>
 #include <QTextStream>
 #include <cstdlib>
+#include <string_view>
 
-#include "asset_paths.h"
+#include "assets/asset_paths.h"
+#include "assets/picture_file.h"
 #include "font_check.h"
 #include "frame_skin.h"
 #include "icon_file.h"
 #include "list_background.h"
 #include "logo.h"
-#include "picture_file.h"
 #include "program_icon.h"
 #include "small_icon.h"
 
 namespace {
 
 using namespace kolbenhub;
+namespace names = assets::picture_names;
 
 bool ReportUnwritten(const QString& path) {
     QTextStream(stderr) << "draw_assets: cannot write " << path << '\n';
@@ -43,27 +45,33 @@ bool SaveBytes(const QDir& folder, const QString& name, const QByteArray& bytes)
     return written || ReportUnwritten(path);
 }
 
-bool SavePicture(const QDir& folder, const QString& name, const QImage& image) {
-    return SaveBytes(folder, name, assets::PictureFileBytes(image));
+// A window picture, under its name in picture_names.h.
+bool SavePicture(const QDir& folder, std::string_view name, const QImage& image) {
+    return SaveBytes(folder, assets::PictureFileName(name), assets::PictureFileBytes(image));
 }
 
 bool DrawAll(const QDir& folder) {
     const QImage icon16 = art::DrawSmallProgramIcon();
     const QImage icon32 = art::DrawProgramIcon32();
-    // The desktop's icons.
-    bool ok = SavePng(folder, QStringLiteral("icon16.png"), icon16);
-    ok &= SavePng(folder, QStringLiteral("icon32.png"), icon32);
-    ok &= SavePng(folder, QStringLiteral("icon256.png"), art::DrawLargeProgramIcon(256));
+    // The desktop's icons: the window's own at their sizes, a large drawing at any other.
+    bool ok = true;
+    for (const int size : names::kDesktopIconSizes) {
+        const QImage icon = size == icon16.width()   ? icon16
+                            : size == icon32.width() ? icon32
+                                                     : art::DrawLargeProgramIcon(size);
+        ok &= SavePng(folder, QStringLiteral("icon%1.png").arg(size), icon);
+    }
     // Windows' icon of the executable, in Explorer and the task bar.
-    ok &= SaveBytes(folder, QStringLiteral("icon.ico"), assets::IconFileBytes({icon16, icon32}));
+    const std::string_view ico = names::kWindowsIcon;
+    ok &= SaveBytes(folder, QString::fromLatin1(ico.data(), static_cast<qsizetype>(ico.size())),
+                    assets::IconFileBytes({icon16, icon32}));
     // The window's.
-    ok &= SavePicture(folder, QStringLiteral("icon16.pixels"), icon16);
-    ok &= SavePicture(folder, QStringLiteral("icon32.pixels"), icon32);
-    ok &= SavePicture(folder, QStringLiteral("logo.pixels"), art::DrawLogo());
-    ok &= SavePicture(folder, QStringLiteral("list_background.pixels"), art::DrawListBackground());
+    ok &= SavePicture(folder, names::kIcon16, icon16);
+    ok &= SavePicture(folder, names::kIcon32, icon32);
+    ok &= SavePicture(folder, names::kLogo, art::DrawLogo());
+    ok &= SavePicture(folder, names::kListBackground, art::DrawListBackground());
     for (const assets::SkinTile tile : assets::kSkinTiles) {
-        ok &= SavePicture(folder, QStringLiteral("skin%1.pixels").arg(static_cast<int>(tile)),
-                          art::DrawSkinTile(tile));
+        ok &= SavePicture(folder, assets::SkinTileName(tile), art::DrawSkinTile(tile));
     }
     return ok;
 }

@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "asset_paths.h"
+#include "assets/asset_paths.h"
 
 namespace kolbenhub::art {
 

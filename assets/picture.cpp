@@ -1,8 +1,8 @@
-#include "picture.h"
+#include "assets/picture.h"
 
 #include <QResource>
 
-#include "picture_file.h"
+#include "assets/picture_file.h"
 
 namespace kolbenhub::assets {
 

@@ -1,4 +1,4 @@
-#include "picture_file.h"
+#include "assets/picture_file.h"
 
 #include <QtEndian>
 #include <array>

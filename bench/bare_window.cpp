@@ -10,20 +10,24 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "qt_text/qt_strings.h"
 #include "shown_signal.h"
+#include "texts/texts.h"
 #include "window/form_layout.h"
 
 namespace form_layout = kolbenhub::form_layout;
+namespace captions = kolbenhub::captions;
+using kolbenhub::ToQString;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QWidget window(nullptr, Qt::FramelessWindowHint);
-    window.setWindowTitle(QStringLiteral("NfS Kolbenhub"));
+    window.setWindowTitle(ToQString(captions::kWindow));
     window.setFont(form_layout::Arial(form_layout::kWindowFont));
     window.resize(form_layout::kStartSize);
-    QLabel label(QStringLiteral("NfS Kolbenhub"), &window);
+    QLabel label(ToQString(captions::kWindow), &window);
     label.setGeometry(form_layout::kDisclaimer);
-    QPushButton button(QStringLiteral("Spielstand laden"), &window);
+    QPushButton button(ToQString(captions::kOpenButton), &window);
     button.setGeometry(form_layout::kCarFrame.topLeft().x() + form_layout::kOpenButton.x(),
                        form_layout::kCarFrame.topLeft().y() + form_layout::kOpenButton.y(),
                        form_layout::kOpenButton.width(), form_layout::kOpenButton.height());

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "format/car_list_file.h"
-#include "temporary_folder.h"
+#include "tools/temp_folder.h"
 #include "workload_cars.h"
 
 namespace kolbenhub::bench {
@@ -26,7 +26,7 @@ std::string ShippedList() {
 }
 
 void MeasureReading(benchmark::State& state, const std::string& list) {
-    const TemporaryFolder folder;
+    const tools::TempFolder folder;
     folder.Write(kCarListFileName, list);
     std::size_t cars = 0;
     bool failed = false;

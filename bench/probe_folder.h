@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "temporary_folder.h"
+#include "tools/temp_folder.h"
 
 namespace kolbenhub::bench {
 
@@ -18,7 +18,7 @@ public:
     const std::filesystem::path& Program() const { return program_; }
 
 private:
-    TemporaryFolder folder_;
+    tools::TempFolder folder_;
     std::filesystem::path program_;
 };
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "format/save_folder.h"
-#include "support/temp_folder.h"
+#include "tools/temp_folder.h"
 
 namespace kolbenhub::bench {
 
@@ -61,7 +61,7 @@ public:
     fs::path Home() const { return root_ / "home"; }
 
 private:
-    test::TempFolder root_;
+    tools::TempFolder root_;
 };
 
 void BM_StartFolder(benchmark::State& state) {

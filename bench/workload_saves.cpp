@@ -6,6 +6,7 @@
 
 #include "format/categories.h"
 #include "format/save_layout.h"
+#include "tools/save_builder.h"
 
 namespace kolbenhub::bench {
 
@@ -18,41 +19,32 @@ constexpr std::size_t kPlayerFirstRecord = 2'048;
 constexpr std::size_t kPlayerRecordSpacing = 96;
 constexpr std::size_t kDenseRecordSpacing = 16;
 
-struct Record {
-    std::span<const std::uint8_t> key;
-    std::uint8_t lead;  // the three bytes before the zeros, which the search skips
-    std::uint8_t dataSet;
-};
-
-std::span<const std::uint8_t> KeyOfCar(const CarTable& cars, std::size_t carIndex) {
+tools::KeyBytes KeyOfCar(const CarTable& cars, std::size_t carIndex) {
     const auto key = cars.at(carIndex).key;
     if (!key || key->size() + lay::kRecordLead + lay::kPatternZeroBytes >= lay::kDataSetDistance) {
         throw std::invalid_argument("a generated car needs a short key");
     }
-    return *key;
+    return {key->begin(), key->end()};
 }
 
-// Lays a record in at `offset` (counted from 0).
-void WriteRecord(Bytes& save, std::size_t offset, const Record& record) {
+// Lays a record in at `offset` (counted from 0), after `lead` in the three bytes before its
+// zeros, which the search skips.
+void AddRecord(tools::SaveBuilder& save, std::size_t offset, const tools::KeyBytes& key,
+               std::uint8_t lead, std::uint8_t dataSet) {
+    const auto position = static_cast<std::int64_t>(offset) + 1;
     for (std::size_t i = 0; i < lay::kRecordLead; ++i) {
-        save.at(offset + i) = record.lead;
+        save.Byte(position + static_cast<std::int64_t>(i), lead);
     }
-    std::size_t at = offset + lay::kRecordLead + lay::kPatternZeroBytes;
-    for (const std::uint8_t byte : record.key) {
-        save.at(at++) = byte;
-    }
-    save.at(at) = lay::kFilterCareerCars;
-    save.at(offset + lay::kDataSetDistance) = record.dataSet;
+    save.Record(position, key, lay::kFilterCareerCars, dataSet);
 }
 
 // Levels and Junkman byte of a data set, varied a little from car to car.
-void WriteDataBlock(Bytes& save, int dataSet) {
-    const auto block = static_cast<std::size_t>(lay::BlockOffset(dataSet));
+void AddDataBlock(tools::SaveBuilder& save, int dataSet) {
+    tools::LevelBytes levels{};
     for (int category = 0; category < kCategoryCount; ++category) {
-        save.at(block + static_cast<std::size_t>(kCategories[category].levelOffset)) =
-            static_cast<std::uint8_t>((dataSet + category) % 4);
+        levels[category] = static_cast<std::uint8_t>((dataSet + category) % 4);
     }
-    save.at(block + lay::kJunkmanOffset) = static_cast<std::uint8_t>(dataSet % 8);
+    save.Levels(dataSet, levels).Junkman(dataSet, static_cast<std::uint8_t>(dataSet % 8));
 }
 
 }  // namespace
@@ -61,18 +53,18 @@ Bytes PlayerSave(const CarTable& cars, std::size_t records) {
     if (records > cars.size() || records >= static_cast<std::size_t>(lay::kFirstDuplicateDataSet)) {
         throw std::invalid_argument("too many records for a player's save game");
     }
-    Bytes save(lay::kSaveSize, 0);
+    tools::SaveBuilder save;
     for (std::size_t i = 0; i < records; ++i) {
         const int dataSet = static_cast<int>(i) + 1;
-        WriteRecord(save, kPlayerFirstRecord + i * kPlayerRecordSpacing,
-                    {KeyOfCar(cars, i + 1), 0x5A, static_cast<std::uint8_t>(dataSet)});
-        WriteDataBlock(save, dataSet);
+        AddRecord(save, kPlayerFirstRecord + i * kPlayerRecordSpacing, KeyOfCar(cars, i + 1), 0x5A,
+                  static_cast<std::uint8_t>(dataSet));
+        AddDataBlock(save, dataSet);
     }
-    return save;
+    return save.Bytes();
 }
 
 Bytes DenseSave(const CarTable& cars) {
-    Bytes save(lay::kSaveSize, 0);
+    tools::SaveBuilder save;
     // The data-set byte of the last record still has to lie inside the save game.
     const std::size_t records =
         (lay::kSaveSize - 1 - lay::kDataSetDistance) / kDenseRecordSpacing + 1;
@@ -80,9 +72,9 @@ Bytes DenseSave(const CarTable& cars) {
     for (std::size_t i = 0; i < records; ++i) {
         const std::size_t carIndex = 1 + (i * carStep) % cars.size();
         // Data set 0 keeps the zero runs unbroken: its byte is the next record's lead.
-        WriteRecord(save, i * kDenseRecordSpacing, {KeyOfCar(cars, carIndex), 0, 0});
+        AddRecord(save, i * kDenseRecordSpacing, KeyOfCar(cars, carIndex), 0, 0);
     }
-    return save;
+    return save.Bytes();
 }
 
 }  // namespace kolbenhub::bench

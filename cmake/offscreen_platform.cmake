@@ -3,7 +3,6 @@
 # built in too. A shared Qt finds its plugins at run time.
 #   kolbenhub_bring_offscreen_platform(TARGET)
 function(kolbenhub_bring_offscreen_platform target)
-    find_package(Qt6 REQUIRED COMPONENTS Gui)
     get_target_property(qt_type Qt6::Core TYPE)
     if(qt_type STREQUAL "STATIC_LIBRARY")
         qt_import_plugins(${target} INCLUDE Qt6::QOffscreenIntegrationPlugin)

@@ -1,7 +1,6 @@
 # The command line's tests: the program run as a script runs it, without a display, and the
 # checksum command on a disk that fails. Qt Core only, like the command line; the program and
 # its window's start run as processes of their own.
-find_package(Qt6 REQUIRED COMPONENTS Core)
 
 add_executable(app_tests
     app/checksum_command_test.cpp
@@ -22,7 +21,4 @@ target_compile_definitions(app_tests PRIVATE
 add_dependencies(app_tests kolbenhub kolbenhub_window_start_probe)
 target_link_libraries(app_tests PRIVATE kolbenhub_test_support kolbenhub_command_line
                                         GTest::gtest_main)
-gtest_discover_tests(app_tests
-    NO_PRETTY_VALUES
-    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
-    DISCOVERY_TIMEOUT 60)
+kolbenhub_discover_tests(app_tests)

@@ -2,7 +2,6 @@
 # and the link opener replaced by fakes, driven as the player drives it; its own frame, the
 # rounded outline, how readable the title bar is on the frame, and the whole window, pixel for
 # pixel, against pictures recorded from it.
-find_package(Qt6 REQUIRED COMPONENTS Test Widgets)
 
 add_executable(window_tests
     window/case_names.cpp
@@ -41,7 +40,7 @@ target_compile_definitions(window_tests PRIVATE
     KOLBENHUB_SAMPLE_CAR_LIST="${CMAKE_CURRENT_SOURCE_DIR}/support/sample_car_list.bin"
     KOLBENHUB_SHIPPED_CAR_LIST="${KOLBENHUB_CAR_LIST}"
     KOLBENHUB_DEMO_SAVE="${KOLBENHUB_DEMO_SAVE}"
-    KOLBENHUB_ART_DIR="${PROJECT_BINARY_DIR}/assets/art"
+    KOLBENHUB_ART_DIR="${KOLBENHUB_ART_DIR}"
     # The pixel test's recorded pictures, and where it leaves what it saw when they differ.
     KOLBENHUB_PIXELS_DIR="${CMAKE_CURRENT_SOURCE_DIR}/window/pixels"
     KOLBENHUB_PIXELS_MISMATCH_DIR="${CMAKE_CURRENT_BINARY_DIR}/window-pixels-mismatch")
@@ -66,12 +65,7 @@ if(WIN32)
         "The folder of the Liberation fonts, as the window's tests on Windows see it")
     target_compile_definitions(window_tests PRIVATE KOLBENHUB_TEST_FONTS="${KOLBENHUB_TEST_FONTS}")
 endif()
-# The cases carry names of their own, so ctest keeps them as they are; each runs headless
-# whoever starts it.
-gtest_discover_tests(window_tests
-    NO_PRETTY_VALUES
-    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
-    DISCOVERY_TIMEOUT 60)
+kolbenhub_discover_tests(window_tests)
 # The frame's tiles once more at Qt's scale of 2, where each device pixel counts.
 add_test(NAME FrameTilesAtScale2
     COMMAND window_tests

@@ -6,8 +6,8 @@
 #include <array>
 #include <string>
 
-#include "asset_paths.h"
-#include "picture.h"
+#include "assets/asset_paths.h"
+#include "assets/picture.h"
 #include "window/case_names.h"
 #include "window/frame_pictures.h"
 #include "window/rounded_outline.h"

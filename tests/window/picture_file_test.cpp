@@ -2,7 +2,7 @@
 // bytes that are not a whole picture file give no picture, and every picture the window
 // asks for is there, the same as the desktop's PNG icons drawn beside them.
 
-#include "picture_file.h"
+#include "assets/picture_file.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <string>
 
-#include "asset_paths.h"
-#include "picture.h"
+#include "assets/asset_paths.h"
+#include "assets/picture.h"
 
 namespace kolbenhub::test {
 namespace {
@@ -80,11 +80,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<BadBytes>& info) { return info.param.name; });
 
 TEST(WindowPictures, AreAllThere) {
-    QStringList paths = {QString::fromLatin1(assets::kIcon16), QString::fromLatin1(assets::kIcon32),
-                         QString::fromLatin1(assets::kLogo),
-                         QString::fromLatin1(assets::kListBackground)};
-    for (int i = 0; i < assets::kSkinTileCount; ++i) {
-        paths << assets::SkinTilePath(static_cast<assets::SkinTile>(i));
+    namespace names = assets::picture_names;
+    QStringList paths;
+    for (const std::string_view name :
+         {names::kIcon16, names::kIcon32, names::kLogo, names::kListBackground}) {
+        paths << assets::PicturePath(name);
+    }
+    for (const assets::SkinTile tile : assets::kSkinTiles) {
+        paths << assets::SkinTilePath(tile);
     }
     for (const QString& path : paths) {
         EXPECT_FALSE(assets::LoadPicture(path).isNull()) << path.toStdString();
@@ -92,12 +95,13 @@ TEST(WindowPictures, AreAllThere) {
 }
 
 TEST(WindowPictures, IconsEqualTheDesktopIconsDrawnBesideThem) {
-    const std::pair<const char*, const char*> icons[] = {{assets::kIcon16, "icon16.png"},
-                                                         {assets::kIcon32, "icon32.png"}};
+    const std::pair<std::string_view, const char*> icons[] = {
+        {assets::picture_names::kIcon16, "icon16.png"},
+        {assets::picture_names::kIcon32, "icon32.png"}};
     for (const auto& [picture, png] : icons) {
         const QImage desktop(QStringLiteral(KOLBENHUB_ART_DIR "/") + QString::fromLatin1(png));
         ASSERT_FALSE(desktop.isNull()) << png;
-        EXPECT_EQ(assets::LoadPicture(QString::fromLatin1(picture)).toImage(),
+        EXPECT_EQ(assets::LoadPicture(assets::PicturePath(picture)).toImage(),
                   desktop.convertToFormat(QImage::Format_ARGB32_Premultiplied))
             << png;
     }

@@ -3,9 +3,9 @@
 #include <QHeaderView>
 #include <QTreeView>
 
-#include "asset_paths.h"
+#include "assets/asset_paths.h"
+#include "assets/picture.h"
 #include "editor/car_row.h"
-#include "picture.h"
 #include "window/car_list_columns.h"
 #include "window/car_list_model.h"
 #include "window/form_layout.h"
@@ -24,8 +24,9 @@ void SetUpCarList(QTreeView& view, CarListModel& model) {
     view.setSelectionBehavior(QAbstractItemView::SelectRows);
     // The backdrop is as large as the list, so the brush never repeats it.
     QPalette palette = view.palette();
-    palette.setBrush(QPalette::Base,
-                     assets::LoadPicture(QString::fromLatin1(assets::kListBackground)));
+    palette.setBrush(
+        QPalette::Base,
+        assets::LoadPicture(assets::PicturePath(assets::picture_names::kListBackground)));
     view.setPalette(palette);
 
     view.setHeaderHidden(true);

@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "asset_paths.h"
+#include "assets/asset_paths.h"
+#include "assets/picture.h"
 #include "editor/car_list_loading.h"
-#include "picture.h"
 #include "qt_text/qt_strings.h"
 #include "window/car_list_input.h"
 #include "window/car_list_model.h"
@@ -42,8 +42,8 @@ MainWindow::MainWindow(Editor& editor, Services services)
       ownCarListFolder_(std::move(services.ownCarListFolder)) {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(ToQString(captions::kWindow));
-    QIcon icon(assets::LoadPicture(QString::fromLatin1(assets::kIcon32)));
-    icon.addPixmap(assets::LoadPicture(QString::fromLatin1(assets::kIcon16)));
+    QIcon icon(assets::LoadPicture(assets::PicturePath(assets::picture_names::kIcon32)));
+    icon.addPixmap(assets::LoadPicture(assets::PicturePath(assets::picture_names::kIcon16)));
     setWindowIcon(icon);
     setFont(form_layout::Arial(form_layout::kWindowFont));
     resize(form_layout::kStartSize);
@@ -54,7 +54,7 @@ MainWindow::MainWindow(Editor& editor, Services services)
     QWidget& content = Content();
     auto* logo = NamedControl<QLabel>(&content, QStringLiteral("logo"));
     logo->setGeometry(form_layout::kLogo);
-    logo->setPixmap(assets::LoadPicture(QString::fromLatin1(assets::kLogo)));
+    logo->setPixmap(assets::LoadPicture(assets::PicturePath(assets::picture_names::kLogo)));
     auto* disclaimer = NamedControl<QLabel>(&content, QStringLiteral("disclaimer"),
                                             ToQString(captions::kDisclaimer));
     disclaimer->setGeometry(form_layout::kDisclaimer);

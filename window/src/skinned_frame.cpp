@@ -7,8 +7,8 @@
 #include <QWindow>
 #include <cmath>
 
-#include "asset_paths.h"
-#include "picture.h"
+#include "assets/asset_paths.h"
+#include "assets/picture.h"
 #include "qt_text/qt_strings.h"
 #include "texts/texts.h"
 #include "window/glyph_button.h"

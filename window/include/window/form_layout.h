@@ -11,7 +11,7 @@
 #include <QString>
 #include <array>
 
-#include "asset_paths.h"
+#include "assets/asset_paths.h"
 
 namespace kolbenhub::form_layout {
 

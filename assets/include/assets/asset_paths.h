@@ -2,16 +2,24 @@
 
 #include <QString>
 #include <array>
+#include <string>
+#include <string_view>
+
+#include "assets/picture_names.h"
 
 // Where the pictures drawn at build time live inside the program, as picture files (see
 // picture_file.h) that LoadPicture reads. Linking the kolbenhub_assets target is all it takes
 // for these paths to resolve.
 namespace kolbenhub::assets {
 
-inline constexpr auto kIcon16 = ":/assets/icon16.pixels";
-inline constexpr auto kIcon32 = ":/assets/icon32.pixels";
-inline constexpr auto kLogo = ":/assets/logo.pixels";
-inline constexpr auto kListBackground = ":/assets/list_background.pixels";
+// A picture's file by its name in picture_names.h, e.g. "logo.pixels".
+inline QString PictureFileName(std::string_view name) {
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())) +
+           QStringLiteral(".pixels");
+}
+
+// Resource path of a window picture by its name in picture_names.h, e.g. ":/assets/logo.pixels".
+QString PicturePath(std::string_view name);
 
 // The window frame is cut into eight tiles, numbered clockwise from the top
 // edge; the numbers are part of the file names skin0.pixels ... skin7.pixels.
@@ -33,6 +41,12 @@ inline constexpr std::array<SkinTile, 8> kSkinTiles{
     SkinTile::LeftEdge,          SkinTile::TopLeftCorner,
 };
 inline constexpr int kSkinTileCount = static_cast<int>(kSkinTiles.size());
+static_assert(kSkinTileCount == picture_names::kSkinTileCount);
+
+// A tile's picture name, e.g. "skin3".
+inline std::string SkinTileName(SkinTile tile) {
+    return std::string(picture_names::kSkinTilePrefix) + std::to_string(static_cast<int>(tile));
+}
 
 // On the screen every corner tile is a square of this side and every edge tile this thick,
 // whatever size the pictures are drawn at.

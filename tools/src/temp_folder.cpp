@@ -1,10 +1,11 @@
-#include "support/temp_folder.h"
+#include "tools/temp_folder.h"
 
+#include <fstream>
 #include <random>
 #include <stdexcept>
 #include <string>
 
-namespace kolbenhub::test {
+namespace kolbenhub::tools {
 
 namespace {
 
@@ -46,4 +47,13 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(path_, error);
 }
 
-}  // namespace kolbenhub::test
+void TempFolder::Write(const std::filesystem::path& name, std::string_view bytes) const {
+    const std::filesystem::path path = path_ / name;
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!file.flush()) {
+        throw std::runtime_error("cannot write " + path.string());
+    }
+}
+
+}  // namespace kolbenhub::tools
