@@ -8,6 +8,7 @@ KOLBENHUB_PACKAGES=(
     qt6-base-dev qt6-translations-l10n
     libgtest-dev libbenchmark-dev
     fonts-liberation
+    strace  # the command line's tests kill the program at its system calls
 )
 
 kolbenhub_install_missing() {

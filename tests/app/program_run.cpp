@@ -32,8 +32,9 @@ std::string Lines(std::string printed) {
 
 }  // namespace
 
-ProgramRun RunProgram(const QString& program, const QStringList& arguments,
-                      const std::filesystem::path& folder, const QProcessEnvironment& environment) {
+ProgramRun RunProgramThatMayBeKilled(const QString& program, const QStringList& arguments,
+                                     const std::filesystem::path& folder,
+                                     const QProcessEnvironment& environment) {
     QProcessEnvironment run = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         run.remove(QString::fromLatin1(name));
@@ -47,9 +48,16 @@ ProgramRun RunProgram(const QString& program, const QStringList& arguments,
     process.setWorkingDirectory(QStringFromPath(folder));
     process.start(program, arguments);
     EXPECT_TRUE(process.waitForFinished(30'000)) << process.errorString().toStdString();
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     return {process.exitCode(), Lines(process.readAllStandardOutput().toStdString()),
-            Lines(process.readAllStandardError().toStdString())};
+            Lines(process.readAllStandardError().toStdString()),
+            process.exitStatus() == QProcess::CrashExit};
+}
+
+ProgramRun RunProgram(const QString& program, const QStringList& arguments,
+                      const std::filesystem::path& folder, const QProcessEnvironment& environment) {
+    ProgramRun run = RunProgramThatMayBeKilled(program, arguments, folder, environment);
+    EXPECT_FALSE(run.killed);
+    return run;
 }
 
 }  // namespace kolbenhub::test

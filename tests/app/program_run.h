@@ -13,6 +13,7 @@ struct ProgramRun {
     int exitStatus = -1;
     std::string output;
     std::string errors;
+    bool killed = false;  // ended by a signal rather than by itself
 };
 
 // Runs `program` in `folder`, which is also its home and its settings' and data's place, so
@@ -20,5 +21,9 @@ struct ProgramRun {
 ProgramRun RunProgram(const QString& program, const QStringList& arguments,
                       const std::filesystem::path& folder,
                       const QProcessEnvironment& environment = {});
+// The same for a run that a signal may end; `killed` tells whether one did.
+ProgramRun RunProgramThatMayBeKilled(const QString& program, const QStringList& arguments,
+                                     const std::filesystem::path& folder,
+                                     const QProcessEnvironment& environment = {});
 
 }  // namespace kolbenhub::test

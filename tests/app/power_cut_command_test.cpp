@@ -1,0 +1,183 @@
+// The command line's writes cut short: by a power cut at any step of `--install-car-list` and
+// of `--fix-checksums`, and by killing the real program at the system calls that put them on
+// the disk. Either way the save game is the original or the result or has a complete backup
+// beside it, and the player's own car list is the earlier one or the new one, whole.
+
+#include <gtest/gtest.h>
+
+#include <QStandardPaths>
+#include <string>
+#include <vector>
+
+#include "app/car_list_command.h"
+#include "app/checksum_command.h"
+#include "app/program_run.h"
+#include "format/checksum_files.h"
+#include "format/save_layout.h"
+#include "qt_text/qt_strings.h"
+#include "support/file_bytes.h"
+#include "support/power_cut.h"
+#include "support/save_builder.h"
+#include "support/temp_folder.h"
+
+namespace kolbenhub::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kEarlierList = "11 = Vorher\r\n";
+const std::string kAdoptedList = "22 = Alpha\r\n33 = Beta\r\n";
+
+FileBytes AsBytes(const std::string& text) {
+    return {text.begin(), text.end()};
+}
+
+// A save game of the game's own header whose checksums went stale when a level changed.
+SaveBytes StaleSave() {
+    return SaveBuilder()
+        .Record(1000, KeyBytes{0x11, 0x22}, layout::kFilterCareerCars, 1)
+        .Levels(1, {1, 1, 1, 1, 1, 1, 1})
+        .WithChecksums()
+        .Levels(1, {2, 2, 2, 2, 2, 2, 2})
+        .Bytes();
+}
+
+// The stale save game as a whole run of the fix leaves it.
+FileBytes FixedSave() {
+    const TempFolder scratch;
+    WriteFile(scratch / "Spiel01", StaleSave());
+    EXPECT_EQ(FixChecksums(SystemDisk(), scratch / "Spiel01").status, ChecksumFix::Corrected);
+    return ReadFile(scratch / "Spiel01");
+}
+
+class CommandPowerCut : public ::testing::Test {
+protected:
+    TempFolder folder;
+    RecordingDisk disk;
+};
+
+TEST_F(CommandPowerCut, WhileInstallingACarList) {
+    const fs::path own = folder / "own";
+    fs::create_directories(own);
+    WriteFile(own / "Cardata.bin", kEarlierList);
+    WriteFile(folder / "Liste.bin", kAdoptedList);
+    const FolderFiles before = FilesIn(own);
+
+    ASSERT_EQ(InstallCarList(disk, folder / "Liste.bin", own).exitStatus, 0);
+    const std::vector<RecordedCall> calls = disk.Recorded();
+    ForEveryPowerCut(before, calls, own, [](const FolderFiles& state, bool done) {
+        ExpectCarListSurvives(state, AsBytes(kEarlierList), AsBytes(kAdoptedList), done);
+    });
+}
+
+TEST_F(CommandPowerCut, WhileFixingChecksums) {
+    const fs::path save = folder / "Spiel01";
+    WriteFile(save, StaleSave());
+    const FolderFiles before = FilesIn(folder.Path());
+
+    const std::vector<fs::path> saves = {save};
+    ASSERT_EQ(RunChecksumCommand(ChecksumCommand::Fix, saves, disk).exitStatus, 0);
+    const FileBytes fixed = FixedSave();
+    const std::vector<RecordedCall> calls = disk.Recorded();
+    ForEveryPowerCut(before, calls, folder.Path(), [&](const FolderFiles& state, bool done) {
+        ExpectSaveGameSurvives(state, "Spiel01", StaleSave(), fixed, done);
+    });
+}
+
+// The real program under strace, killed as it enters its n-th call of one system call: before
+// that call reaches the disk. Every n up to the first run the kill no longer reaches.
+class KilledCommand : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+#ifdef _WIN32
+        GTEST_SKIP() << "strace is Linux's";
+#else
+        strace_ = QStandardPaths::findExecutable(QStringLiteral("strace"));
+        if (strace_.isEmpty()) {
+            GTEST_SKIP() << "strace is not installed (scripts/setup.sh installs it)";
+        }
+#endif
+    }
+
+    // Runs the program with `arguments`, killed at every call of the parameter's system call in
+    // turn; `reset` lays out the files before each run, `check` looks at them after it.
+    template <typename Reset, typename Check>
+    void KillAtEveryCall(const QStringList& arguments, Reset reset, Check check) {
+        const QString call = QString::fromLatin1(GetParam());
+        int kills = 0;
+        for (int n = 1;; ++n) {
+            ASSERT_LT(n, 100) << "the program never ran to its end";
+            reset();
+            QStringList traced = {QStringLiteral("-f"),
+                                  QStringLiteral("-o"),
+                                  QStringLiteral("/dev/null"),
+                                  QStringLiteral("-e"),
+                                  QStringLiteral("trace=") + call,
+                                  QStringLiteral("-e"),
+                                  QStringLiteral("inject=%1:signal=KILL:when=%2").arg(call).arg(n),
+                                  QStringLiteral(KOLBENHUB_PROGRAM)};
+            const ProgramRun run =
+                RunProgramThatMayBeKilled(strace_, traced + arguments, folder.Path(), Data());
+            SCOPED_TRACE("killed at " + call.toStdString() + " " + std::to_string(n));
+            check(run.killed);
+            if (!run.killed) {
+                EXPECT_EQ(run.exitStatus, 0) << run.errors;
+                break;
+            }
+            ++kills;
+        }
+        EXPECT_GT(kills, 0) << "the program makes no " << GetParam() << " call";
+    }
+
+    QProcessEnvironment Data() const {
+        QProcessEnvironment data;
+        data.insert(QStringLiteral("XDG_DATA_HOME"), QStringFromPath(dataHome.Path()));
+        return data;
+    }
+    fs::path OwnFolder() const {
+        return dataHome / "Kolbenhub" / "Kolbenhub";
+    }
+
+    QString strace_;
+    TempFolder folder;
+    TempFolder dataHome;
+};
+
+using KilledInstall = KilledCommand;
+using KilledFix = KilledCommand;
+
+TEST_P(KilledInstall, LeavesTheEarlierOrTheNewListWhole) {
+    WriteFile(folder / "Liste.bin", kAdoptedList);
+    KillAtEveryCall(
+        {QStringLiteral("--install-car-list"), QStringLiteral("Liste.bin")},
+        [this] {
+            LayOut(OwnFolder(), {{"Cardata.bin", AsBytes(kEarlierList)}});
+        },
+        [this](bool killed) {
+            ExpectCarListSurvives(FilesIn(OwnFolder()), AsBytes(kEarlierList),
+                                  AsBytes(kAdoptedList), !killed);
+        });
+}
+
+TEST_P(KilledFix, LeavesTheSaveGameOrACompleteBackup) {
+    const fs::path saves = folder / "Spiele";
+    const FileBytes fixed = FixedSave();
+    KillAtEveryCall(
+        {QStringLiteral("--fix-checksums"), QStringLiteral("Spiele/Spiel01")},
+        [&] {
+            LayOut(saves, {{"Spiel01", StaleSave()}});
+        },
+        [&](bool killed) {
+            ExpectSaveGameSurvives(FilesIn(saves), "Spiel01", StaleSave(), fixed, !killed);
+        });
+}
+
+// Each write reaches the disk through write, fsync puts it there, and rename puts the adopted
+// list in its place; the fix renames nothing.
+INSTANTIATE_TEST_SUITE_P(SystemCalls, KilledInstall, ::testing::Values("write", "fsync", "rename"),
+                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(SystemCalls, KilledFix, ::testing::Values("write", "fsync"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
+}  // namespace kolbenhub::test

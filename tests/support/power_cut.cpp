@@ -1,0 +1,270 @@
+#include "support/power_cut.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "format/car_list_adoption.h"
+#include "format/save_layout.h"
+
+namespace kolbenhub::test {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using Entries = std::map<std::string, std::size_t>;  // a name and the file it stands for
+
+struct Write {
+    std::size_t offset;
+    FileBytes bytes;
+};
+
+// A file's bytes: those sure to be on the disk, and the writes since its last sync.
+struct ModelFile {
+    FileBytes synced;
+    std::vector<Write> unsynced;
+};
+
+FileBytes WithWrites(FileBytes bytes, std::span<const Write> writes) {
+    for (const Write& write : writes) {
+        if (bytes.size() < write.offset + write.bytes.size()) {
+            bytes.resize(write.offset + write.bytes.size());
+        }
+        std::copy(write.bytes.begin(), write.bytes.end(), bytes.begin() + write.offset);
+    }
+    return bytes;
+}
+
+template <typename T>
+void AddOnce(T item, std::vector<T>& items) {
+    if (std::find(items.begin(), items.end(), item) == items.end()) {
+        items.push_back(std::move(item));
+    }
+}
+
+// What a power cut can leave of a file: its synced bytes, with none, the first half, or all of
+// the writes since.
+std::vector<FileBytes> Survivors(const ModelFile& file) {
+    if (file.unsynced.empty()) {
+        return {file.synced};
+    }
+    std::vector<Write> half;
+    std::size_t total = 0;
+    for (const Write& write : file.unsynced) {
+        total += write.bytes.size();
+    }
+    std::size_t left = total / 2;
+    for (const Write& write : file.unsynced) {
+        const std::size_t taken = std::min(left, write.bytes.size());
+        half.push_back({write.offset, FileBytes(write.bytes.begin(), write.bytes.begin() + taken)});
+        left -= taken;
+    }
+    std::vector<FileBytes> survivors;
+    for (FileBytes bytes :
+         {file.synced, WithWrites(file.synced, half), WithWrites(file.synced, file.unsynced)}) {
+        AddOnce(std::move(bytes), survivors);
+    }
+    return survivors;
+}
+
+// A change of the folder's names: `name` stands for `file` from now on, or for nothing.
+struct NameChange {
+    std::string name;
+    std::optional<std::size_t> file;
+};
+
+class FolderModel {
+public:
+    explicit FolderModel(const FolderFiles& before) {
+        for (const auto& [name, bytes] : before) {
+            files_.push_back({bytes, {}});
+            synced_[name] = current_[name] = files_.size() - 1;
+        }
+    }
+
+    void Replay(const RecordedCall& recorded) {
+        const std::string name = recorded.call.path.filename().string();
+        const std::string& call = recorded.call.call;
+        if (call == "create") {
+            files_.push_back({});
+            Change({name, files_.size() - 1});
+        } else if (call == "write") {
+            files_[current_.at(name)].unsynced.push_back({recorded.offset, recorded.bytes});
+        } else if (call == "sync") {
+            ModelFile& file = files_[current_.at(name)];
+            file.synced = WithWrites(file.synced, file.unsynced);
+            file.unsynced.clear();
+        } else if (call == "replace") {
+            const std::size_t file = current_.at(name);
+            Change({name, std::nullopt});
+            Change({recorded.target.filename().string(), file});
+        } else if (call == "sync folder") {
+            synced_ = current_;
+            unsyncedNames_.clear();
+        }
+    }
+
+    std::vector<FolderFiles> States() const {
+        std::vector<FolderFiles> states;
+        Entries names = synced_;
+        for (std::size_t kept = 0;; ++kept) {
+            AddStates(names, states);
+            if (kept == unsyncedNames_.size()) {
+                break;
+            }
+            Apply(unsyncedNames_[kept], names);
+        }
+        return states;
+    }
+
+private:
+    static void Apply(const NameChange& change, Entries& names) {
+        if (change.file) {
+            names[change.name] = *change.file;
+        } else {
+            names.erase(change.name);
+        }
+    }
+
+    void Change(const NameChange& change) {
+        Apply(change, current_);
+        unsyncedNames_.push_back(change);
+    }
+
+    // Every combination of what each file under these names can have kept.
+    void AddStates(const Entries& names, std::vector<FolderFiles>& states) const {
+        std::vector<FolderFiles> partial = {{}};
+        for (const auto& [name, file] : names) {
+            std::vector<FolderFiles> next;
+            for (const FileBytes& bytes : Survivors(files_[file])) {
+                for (FolderFiles state : partial) {
+                    state[name] = bytes;
+                    next.push_back(std::move(state));
+                }
+            }
+            partial = std::move(next);
+        }
+        for (FolderFiles& state : partial) {
+            AddOnce(std::move(state), states);
+        }
+    }
+
+    std::vector<ModelFile> files_;
+    Entries synced_;
+    Entries current_;
+    std::vector<NameChange> unsyncedNames_;  // since the folder was synced last
+};
+
+}  // namespace
+
+FolderFiles FilesIn(const fs::path& folder) {
+    FolderFiles files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        files[entry.path().filename().string()] =
+            FileBytes(std::istreambuf_iterator<char>(file), {});
+    }
+    return files;
+}
+
+void LayOut(const fs::path& folder, const FolderFiles& files) {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    for (const auto& [name, bytes] : files) {
+        std::ofstream file(folder / name, std::ios::binary);
+        file.write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+    }
+}
+
+bool RecordingDisk::WriteAt(std::FILE* file, std::size_t offset,
+                            std::span<const std::uint8_t> bytes) const {
+    const bool written = FaultyDisk::WriteAt(file, offset, bytes);
+    extras_[Calls().size() - 1] = {offset, FileBytes(bytes.begin(), bytes.end()), {}};
+    return written;
+}
+
+bool RecordingDisk::ReplaceWith(const fs::path& replacement, const fs::path& target) const {
+    const bool replaced = FaultyDisk::ReplaceWith(replacement, target);
+    extras_[Calls().size() - 1] = {0, {}, target};
+    return replaced;
+}
+
+std::vector<RecordedCall> RecordingDisk::Recorded() const {
+    std::vector<RecordedCall> recorded;
+    for (std::size_t i = 0; i < Calls().size(); ++i) {
+        RecordedCall call{Calls()[i], 0, {}, {}};
+        if (const auto extra = extras_.find(i); extra != extras_.end()) {
+            call.offset = extra->second.offset;
+            call.bytes = extra->second.bytes;
+            call.target = extra->second.target;
+        }
+        recorded.push_back(std::move(call));
+    }
+    return recorded;
+}
+
+std::vector<FolderFiles> StatesAfterPowerCut(const FolderFiles& before,
+                                             std::span<const RecordedCall> calls,
+                                             const fs::path& folder) {
+    FolderModel model(before);
+    for (const RecordedCall& call : calls) {
+        const bool here = call.call.call == "sync folder" ? call.call.path == folder
+                                                          : call.call.path.parent_path() == folder;
+        if (here) {
+            model.Replay(call);
+        }
+    }
+    return model.States();
+}
+
+void ExpectSaveGameSurvives(const FolderFiles& state, const std::string& saveGame,
+                            const FileBytes& original, const FileBytes& result, bool done) {
+    const auto save = state.find(saveGame);
+    ASSERT_NE(save, state.end()) << "the save game is gone";
+    bool backedUp = false;
+    for (const auto& [name, bytes] : state) {
+        if (name == saveGame) {
+            continue;
+        }
+        backedUp = backedUp || bytes == original;
+        if (bytes.size() == layout::kSaveSize) {
+            EXPECT_TRUE(bytes == original || bytes == result) << name << " is a mix";
+        }
+    }
+    if (done) {
+        EXPECT_TRUE(save->second == result) << "the save game is not the result";
+        EXPECT_TRUE(backedUp) << "no complete backup";
+        return;
+    }
+    EXPECT_TRUE(save->second == original || save->second == result || backedUp)
+        << "the save game is a mix, and no complete backup lies beside it";
+}
+
+void ExpectCarListSurvives(const FolderFiles& state, const std::optional<FileBytes>& earlier,
+                           const FileBytes& adopted, bool done) {
+    const auto list = state.find("Cardata.bin");
+    if (list == state.end()) {
+        EXPECT_FALSE(earlier || done) << "the own car list is gone";
+    } else if (done) {
+        EXPECT_TRUE(list->second == adopted) << "the adopted list is not in place";
+    } else {
+        EXPECT_TRUE(list->second == adopted || list->second == earlier)
+            << "the own car list is a mix";
+    }
+    // Whatever the cut left behind, the next list is adopted as if nothing had happened.
+    const TempFolder next;
+    const fs::path own = next / "own";
+    LayOut(own, state);
+    const std::string nextList = "77 = Nachher\r\n";
+    LayOut(next / "offered", {{"Liste.bin", FileBytes(nextList.begin(), nextList.end())}});
+    const CarListAdoption adoption =
+        AdoptCarList(SystemDisk(), next / "offered" / "Liste.bin", own);
+    EXPECT_EQ(adoption.status, AdoptionStatus::Adopted) << "the next adoption fails";
+    EXPECT_TRUE(FilesIn(own)["Cardata.bin"] == FileBytes(nextList.begin(), nextList.end()));
+}
+
+}  // namespace kolbenhub::test

@@ -1,0 +1,94 @@
+#pragma once
+
+// Power cuts at every step of a write, as a journaling file system lets them fall: the disk
+// calls of a write are recorded as they reach the real disk, then replayed on a model of one
+// folder to find every state the folder could be left in had the power failed after any one
+// of them.
+//
+// - Bytes written to a file but not yet synced may be lost, wholly or in part.
+// - A file created, or renamed over another, keeps its name only once the folder is synced;
+//   until then the latest such changes may be undone, latest first.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "support/faulty_disk.h"
+#include "support/temp_folder.h"
+
+namespace kolbenhub::test {
+
+using FileBytes = std::vector<std::uint8_t>;
+// What a folder holds: its files by name, each with its bytes.
+using FolderFiles = std::map<std::string, FileBytes>;
+
+FolderFiles FilesIn(const std::filesystem::path& folder);
+// Empties the folder and lays the files into it.
+void LayOut(const std::filesystem::path& folder, const FolderFiles& files);
+
+// A disk call with what it wrote, or where it renamed a file to.
+struct RecordedCall {
+    DiskCall call;
+    std::size_t offset = 0;
+    FileBytes bytes;
+    std::filesystem::path target;
+};
+
+// The system's disk, every call recorded with its bytes. Nothing fails.
+class RecordingDisk : public FaultyDisk {
+public:
+    bool WriteAt(std::FILE* file, std::size_t offset,
+                 std::span<const std::uint8_t> bytes) const override;
+    bool ReplaceWith(const std::filesystem::path& replacement,
+                     const std::filesystem::path& target) const override;
+
+    // Every call in the order it was made.
+    std::vector<RecordedCall> Recorded() const;
+
+private:
+    struct Extra {
+        std::size_t offset = 0;
+        FileBytes bytes;
+        std::filesystem::path target;
+    };
+    mutable std::map<std::size_t, Extra> extras_;  // by the call's number in Calls()
+};
+
+// Every state `folder` could be in after a power cut that came once the calls had been made,
+// from what it held before the first of them. Calls on files in other folders change nothing
+// here.
+std::vector<FolderFiles> StatesAfterPowerCut(const FolderFiles& before,
+                                             std::span<const RecordedCall> calls,
+                                             const std::filesystem::path& folder);
+
+// Calls `check` with every state the folder could be in after a power cut at any point of the
+// recorded calls, from before the first to after the last, and whether the write was done.
+template <typename Check>
+void ForEveryPowerCut(const FolderFiles& before, std::span<const RecordedCall> calls,
+                      const std::filesystem::path& folder, Check check) {
+    for (std::size_t made = 0; made <= calls.size(); ++made) {
+        for (const FolderFiles& state : StatesAfterPowerCut(before, calls.first(made), folder)) {
+            check(state, made == calls.size());
+        }
+    }
+}
+
+// What must hold of a save game's folder after a power cut while the save game was written:
+// the save game is the original or the result, or a complete backup of the original lies
+// beside it; once the write is done, the result and the backup are both sure. No other file
+// of a save game's size holds anything else.
+void ExpectSaveGameSurvives(const FolderFiles& state, const std::string& saveGame,
+                            const FileBytes& original, const FileBytes& result, bool done);
+
+// What must hold of the player's own car list after a power cut while a list was adopted: the
+// earlier list, if there was one, or the new one, whole; once the adoption is done, the new
+// one. A list adopted next must take over that state.
+void ExpectCarListSurvives(const FolderFiles& state, const std::optional<FileBytes>& earlier,
+                           const FileBytes& adopted, bool done);
+
+}  // namespace kolbenhub::test
