@@ -6,6 +6,12 @@
 # The cache folder is named for the Qt version and a hash of the options and the toolchain, so
 # a changed option set builds anew beside the old one. Its install is not relocatable: the
 # folder must stay where it was built.
+#
+# What Qt puts into every program linked with it names no folder of this machine, so that the
+# program is the same bytes whoever's cache it was built against: Qt is configured for a prefix
+# that exists nowhere and installed into the cache (Qt uses its prefix to find its files at run
+# time, which a static program carries in itself), and its source and build folders are mapped
+# away from the names of its files.
 
 KOLBENHUB_QT_CACHE=${KOLBENHUB_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kolbenhub}
 
@@ -30,6 +36,8 @@ KOLBENHUB_WINDOWS_QT_OPTIONS=(
     -qt-zlib -qt-libpng -qt-freetype -qt-harfbuzz -qt-pcre -qt-doubleconversion
 )
 
+KOLBENHUB_WINDOWS_QT_PREFIX=/kolbenhub-qt
+
 kolbenhub_qt_source_version() {
     dpkg-query -W -f='${Version}' qt6-base-dev
 }
@@ -39,7 +47,8 @@ kolbenhub_windows_qt_folder() {
     local version hash
     version=$(kolbenhub_qt_source_version)
     hash=$({
-        printf '%s\n' "$version" "${KOLBENHUB_WINDOWS_QT_OPTIONS[@]}"
+        printf '%s\n' "$version" "${KOLBENHUB_WINDOWS_QT_OPTIONS[@]}" \
+            "$KOLBENHUB_WINDOWS_QT_PREFIX" file-prefix-map
         cat cmake/mingw-w64-x86_64.cmake
     } | sha256sum | cut -c1-12)
     echo "$KOLBENHUB_QT_CACHE/qt-${version%%+*}-windows-$hash"
@@ -96,14 +105,17 @@ kolbenhub_build_windows_qt() {
     cp cmake/mingw-w64-x86_64.cmake "$folder/toolchain.cmake"
     (
         cd "$folder/build"
-        ../source/configure -prefix "$folder/install" "${KOLBENHUB_WINDOWS_QT_OPTIONS[@]}" \
-            -qt-host-path /usr -- \
+        local map="-ffile-prefix-map=$folder=$KOLBENHUB_WINDOWS_QT_PREFIX"
+        ../source/configure -prefix "$KOLBENHUB_WINDOWS_QT_PREFIX" \
+            "${KOLBENHUB_WINDOWS_QT_OPTIONS[@]}" -qt-host-path /usr -- \
             -DCMAKE_TOOLCHAIN_FILE="$PWD/../toolchain.cmake" \
+            -DCMAKE_C_FLAGS="$map" -DCMAKE_CXX_FLAGS="$map" \
             -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake" >../configure.log 2>&1 ||
             { tail -50 ../configure.log; exit 1; }
         cmake --build . --parallel "$(nproc)" >../build.log 2>&1 ||
             { tail -50 ../build.log; exit 1; }
-        cmake --install . >../install.log 2>&1 || { tail -50 ../install.log; exit 1; }
+        cmake --install . --prefix "$folder/install" >../install.log 2>&1 ||
+            { tail -50 ../install.log; exit 1; }
     ) || return 1
     rm -rf "$folder/build" "$folder/source" "$folder/apt" "$folder"/qt6-base_*
     touch "$folder/complete"
