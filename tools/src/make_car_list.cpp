@@ -6,35 +6,11 @@
 
 #include <cstdio>
 #include <exception>
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
 #include <string>
 
 #include "tools/game_car_list.h"
 #include "tools/game_cars.h"
-
-namespace {
-
-std::string ReadFile(const char* path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (!file) {
-        throw std::runtime_error(std::string("cannot read ") + path);
-    }
-    return text.str();
-}
-
-void WriteFile(const char* path, const std::string& bytes) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!file.flush()) {
-        throw std::runtime_error(std::string("cannot write ") + path);
-    }
-}
-
-}  // namespace
+#include "tools/whole_file.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -43,8 +19,8 @@ int main(int argc, char** argv) {
     }
     try {
         using namespace kolbenhub::tools;
-        const std::string list = CarListFile(PlaceGameCars(ReadGameCars(ReadFile(argv[1]))));
-        WriteFile(argv[2], list);
+        const std::string list = CarListFile(PlaceGameCars(ReadGameCars(ReadWholeFile(argv[1]))));
+        WriteWholeFile(argv[2], list);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

@@ -8,14 +8,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <exception>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 
 #include "format/car_list_parser.h"
 #include "tools/save_builder.h"
+#include "tools/whole_file.h"
 
 namespace {
 
@@ -50,29 +48,6 @@ constexpr DemoCar kDemoCars[] = {
     {2, kMine, 11, {1, 1, 1, 1, 1, 1, 1}, 0},      // Audi A3
 };
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    if (!file) {
-        throw std::runtime_error("cannot read " + path.string());
-    }
-    return bytes.str();
-}
-
-// Creates or replaces the file, and the folders it lies in.
-void WriteFile(const std::filesystem::path& path, const kolbenhub::SaveBytes& bytes) {
-    if (path.has_parent_path()) {
-        std::filesystem::create_directories(path.parent_path());
-    }
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
-    if (!file.flush()) {
-        throw std::runtime_error("cannot write " + path.string());
-    }
-}
-
 KeyBytes KeyOf(const kolbenhub::CarTable& cars, int carIndex) {
     const auto key = cars.at(static_cast<std::size_t>(carIndex)).key;
     if (!key) {
@@ -102,7 +77,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        WriteFile(argv[2], DemoSave(kolbenhub::ParseCarList(ReadFile(argv[1]))));
+        using kolbenhub::tools::ReadWholeFile;
+        const kolbenhub::SaveBytes save = DemoSave(kolbenhub::ParseCarList(ReadWholeFile(argv[1])));
+        kolbenhub::tools::WriteWholeFile(argv[2],
+                                         {reinterpret_cast<const char*>(save.data()), save.size()});
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
