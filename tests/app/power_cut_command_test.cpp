@@ -132,6 +132,11 @@ protected:
     QProcessEnvironment Data() const {
         QProcessEnvironment data;
         data.insert(QStringLiteral("XDG_DATA_HOME"), QStringFromPath(dataHome.Path()));
+        // The leak checker of a sanitizer build traces the program itself, which it cannot
+        // while strace does.
+        const QString sanitizer = qEnvironmentVariable("ASAN_OPTIONS");
+        data.insert(QStringLiteral("ASAN_OPTIONS"),
+                    sanitizer + (sanitizer.isEmpty() ? "" : ":") + "detect_leaks=0");
         return data;
     }
     fs::path OwnFolder() const {
