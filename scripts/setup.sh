@@ -11,7 +11,16 @@ KOLBENHUB_PACKAGES=(
     strace  # the command line's tests kill the program at its system calls
 )
 
+#   kolbenhub_install_missing [--no-recommends] [PACKAGE...]
+# --no-recommends leaves out what the packages only recommend, where that would change the
+# machine the tests run on (diffoscope's recommendations bring a newer Liberation font, which
+# the window's pixel test would then see).
 kolbenhub_install_missing() {
+    local options=()
+    if [[ ${1:-} == --no-recommends ]]; then
+        options=(--no-install-recommends)
+        shift
+    fi
     local missing=()
     local package
     for package in "${KOLBENHUB_PACKAGES[@]}" "$@"; do
@@ -22,7 +31,7 @@ kolbenhub_install_missing() {
     local sudo=()
     ((EUID == 0)) || sudo=(sudo)
     "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq \
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${options[@]}" \
         "${missing[@]}"
 }
 
