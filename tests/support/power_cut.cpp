@@ -8,6 +8,7 @@
 
 #include "format/car_list_adoption.h"
 #include "format/save_layout.h"
+#include "support/temp_folder.h"
 
 namespace kolbenhub::test {
 

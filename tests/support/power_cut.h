@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "support/faulty_disk.h"
-#include "support/temp_folder.h"
 
 namespace kolbenhub::test {
 
