@@ -12,7 +12,7 @@ constexpr LevelList kUltimate = LevelList::StockAndUltimate;
 constexpr LevelList kNone = LevelList::StockOnly;
 
 // Lists per group, in category order: engine, gearbox, suspension, nitro, tyres, brakes, turbo.
-constexpr std::array<GroupLists, 6> kGroupLists = {{
+constexpr std::array<GroupLists, kLevelGroupCount> kGroupLists = {{
     {kPro, kPro, kSuperPro, kPro, kSuperPro, kPro, kSuperPro},
     {kRace, kRace, kPro, kPro, kPro, kRace, kPro},
     {kSuperPro, kSuperPro, kUltimate, kPro, kSuperPro, kSuperPro, kUltimate},

@@ -9,26 +9,25 @@ namespace {
 
 using Word = std::uint32_t;
 
+// The shifts of lookup2's three mixing rounds: in each, `a` takes `c` shifted right, `b` takes
+// `a` shifted left, and `c` takes `b` shifted right.
+struct RoundShifts {
+    int a;
+    int b;
+    int c;
+};
+constexpr std::array<RoundShifts, 3> kMixRounds = {{{13, 8, 13}, {12, 16, 5}, {3, 10, 15}}};
+
 // Stirs three words so that every input bit reaches every output bit: lookup2's mixing step.
 void Mix(Word& a, Word& b, Word& c) {
-    a -= b + c;
-    a ^= c >> 13;
-    b -= c + a;
-    b ^= a << 8;
-    c -= a + b;
-    c ^= b >> 13;
-    a -= b + c;
-    a ^= c >> 12;
-    b -= c + a;
-    b ^= a << 16;
-    c -= a + b;
-    c ^= b >> 5;
-    a -= b + c;
-    a ^= c >> 3;
-    b -= c + a;
-    b ^= a << 10;
-    c -= a + b;
-    c ^= b >> 15;
+    for (const RoundShifts& shift : kMixRounds) {
+        a -= b + c;
+        a ^= c >> shift.a;
+        b -= c + a;
+        b ^= a << shift.b;
+        c -= a + b;
+        c ^= b >> shift.c;
+    }
 }
 
 // The golden ratio's bits: lookup2 starts its first two words with them.

@@ -15,13 +15,12 @@ namespace kolbenhub::tools {
 
 namespace {
 
-// The places the game's car list has: those the rules give a level group.
-constexpr int kPlaces = 50;
-constexpr int kNothingOfferedGroup = 6;
+// The places of the game's car list: those the rules give a level group.
+constexpr int kPlaces = static_cast<int>(kGameCarCount);
 
 // The level group whose lists offer exactly packages + 1 levels in every category.
 std::optional<int> GroupOffering(const Packages& packages) {
-    for (int group = 1; group <= kNothingOfferedGroup; ++group) {
+    for (int group = 1; group <= kLevelGroupCount; ++group) {
         const GroupLists& lists = LevelGroupLists(group);
         const bool fits = std::equal(
             lists.begin(), lists.end(), packages.begin(),
@@ -36,7 +35,8 @@ std::optional<int> GroupOffering(const Packages& packages) {
 // The rules a car's place must have for the editor to offer what the game offers.
 CarRules RulesFor(const GameCar& car) {
     if (!car.packages) {
-        return {kNothingOfferedGroup, JunkmanLock::AllParts};
+        // Offered nothing: the group that offers no package in any category.
+        return {*GroupOffering(Packages{}), JunkmanLock::AllParts};
     }
     const std::optional<int> group = GroupOffering(*car.packages);
     if (!group) {

@@ -21,6 +21,9 @@ struct CarRules {
     bool operator==(const CarRules&) const = default;
 };
 
+// The game's own cars: those from 1 to this many have rules.
+inline constexpr std::size_t kGameCarCount = 50;
+
 std::optional<CarRules> RulesOfCar(std::size_t carIndex);
 
 // Whether a car of this lock cannot take a Junkman part in the category.

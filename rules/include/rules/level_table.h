@@ -26,7 +26,9 @@ constexpr std::size_t LevelCount(LevelList list) {
 
 using GroupLists = std::array<LevelList, kCategoryCount>;
 
-// The lists of a level group (1 to 6, see car_rules.h), category 0 first.
+inline constexpr int kLevelGroupCount = 6;
+
+// The lists of a level group (1 to kLevelGroupCount, see car_rules.h), category 0 first.
 const GroupLists& LevelGroupLists(int levelGroup);
 
 }  // namespace kolbenhub
