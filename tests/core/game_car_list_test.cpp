@@ -24,19 +24,16 @@
 #include "support/temp_folder.h"
 #include "tools/car_key_hash.h"
 #include "tools/game_cars.h"
+#include "tools/whole_file.h"
 
 namespace kolbenhub {
 namespace {
 
 using tools::GameCar;
 
-std::string FileText(const char* path) {
-    const std::vector<std::uint8_t> bytes = test::ReadFile(path);
-    return std::string(bytes.begin(), bytes.end());
-}
-
 const std::vector<GameCar>& GameCars() {
-    static const std::vector<GameCar> cars = tools::ReadGameCars(FileText(KOLBENHUB_GAME_CARS));
+    static const std::vector<GameCar> cars =
+        tools::ReadGameCars(tools::ReadWholeFile(KOLBENHUB_GAME_CARS));
     return cars;
 }
 
@@ -81,7 +78,7 @@ TEST(GameCars, OnlyTheTwoCarsWithoutPublicFiguresHaveNoPackages) {
 
 TEST(ShippedCarList, IsTheToolsOutput) {
     const std::string made = tools::CarListFile(tools::PlaceGameCars(GameCars()));
-    EXPECT_TRUE(made == FileText(KOLBENHUB_CAR_LIST))
+    EXPECT_TRUE(made == tools::ReadWholeFile(KOLBENHUB_CAR_LIST))
         << "data/Cardata.bin is not made from data/game_cars.tsv: build the target "
            "kolbenhub_car_list and commit the list";
 }
@@ -108,7 +105,7 @@ TEST(ShippedCarList, HoldsTheGamesCarsAndFreePlacesOnly) {
 }
 
 TEST(ShippedCarList, IsWindows1252WithCrLf) {
-    const std::string list = FileText(KOLBENHUB_CAR_LIST);
+    const std::string list = tools::ReadWholeFile(KOLBENHUB_CAR_LIST);
     EXPECT_NE(list.find(" = Lamborghini Murci\xE9lago\r\n"), std::string::npos);
     EXPECT_NE(list.find(" = BMW M3 GTR (Stra\xDF"
                         "enversion)\r\n"),
@@ -151,7 +148,7 @@ TEST(MakingTheCarList, RefusesANameTheCodePageCannotWrite) {
 }
 
 TEST(ReadingTheFacts, NamesTheLineThatIsNotACar) {
-    const std::string facts = FileText(KOLBENHUB_GAME_CARS);
+    const std::string facts = tools::ReadWholeFile(KOLBENHUB_GAME_CARS);
     const std::string broken = facts + "kaputt\tkaputt\n";
     try {
         tools::ReadGameCars(broken);
@@ -172,7 +169,7 @@ constexpr std::uint8_t kMine = layout::kFilterMyCars;
 
 class EveryGameCar : public ::testing::Test {
 protected:
-    EveryGameCar() : editor(ParseCarList(FileText(KOLBENHUB_CAR_LIST))) {}
+    EveryGameCar() : editor(ParseCarList(tools::ReadWholeFile(KOLBENHUB_CAR_LIST))) {}
 
     // Each car twice, as a career car and as an own car, each record with a data set of its
     // own and the levels `levels` gives it.

@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include "format/car_list_adoption.h"
 #include "format/save_layout.h"
+#include "support/file_bytes.h"
 #include "support/temp_folder.h"
 
 namespace kolbenhub::test {
@@ -164,9 +163,7 @@ private:
 FolderFiles FilesIn(const fs::path& folder) {
     FolderFiles files;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-        std::ifstream file(entry.path(), std::ios::binary);
-        files[entry.path().filename().string()] =
-            FileBytes(std::istreambuf_iterator<char>(file), {});
+        files[entry.path().filename().string()] = ReadFile(entry.path());
     }
     return files;
 }
@@ -175,9 +172,7 @@ void LayOut(const fs::path& folder, const FolderFiles& files) {
     fs::remove_all(folder);
     fs::create_directories(folder);
     for (const auto& [name, bytes] : files) {
-        std::ofstream file(folder / name, std::ios::binary);
-        file.write(reinterpret_cast<const char*>(bytes.data()),
-                   static_cast<std::streamsize>(bytes.size()));
+        WriteFile(folder / name, bytes);
     }
 }
 

@@ -11,11 +11,11 @@
 #include <QSettings>
 #include <QTest>
 #include <QTreeView>
-#include <fstream>
 
 #include "app/app.h"
 #include "qt_text/user_places.h"
 #include "support/file_bytes.h"
+#include "tools/whole_file.h"
 
 namespace kolbenhub::test {
 
@@ -30,11 +30,6 @@ void Send(QWidget* control, QEvent::Type type, QPointF at, Qt::MouseButton butto
     ASSERT_NE(control, nullptr);
     QMouseEvent event(type, at, control->mapToGlobal(at), button, buttons, Qt::NoModifier);
     QCoreApplication::sendEvent(control, &event);
-}
-
-std::string FileText(const char* path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
 }
 
 }  // namespace
@@ -77,11 +72,11 @@ bool WindowTest::Restart() {
 }
 
 std::string WindowTest::SampleCarList() {
-    return FileText(KOLBENHUB_SAMPLE_CAR_LIST);
+    return tools::ReadWholeFile(KOLBENHUB_SAMPLE_CAR_LIST);
 }
 
 std::string WindowTest::ShippedCarList() {
-    return FileText(KOLBENHUB_SHIPPED_CAR_LIST);
+    return tools::ReadWholeFile(KOLBENHUB_SHIPPED_CAR_LIST);
 }
 
 void WindowTest::StartShown(const std::string& carList) {

@@ -1,9 +1,10 @@
 #include "tools/temp_folder.h"
 
-#include <fstream>
 #include <random>
 #include <stdexcept>
 #include <string>
+
+#include "tools/whole_file.h"
 
 namespace kolbenhub::tools {
 
@@ -48,12 +49,7 @@ TempFolder::~TempFolder() {
 }
 
 void TempFolder::Write(const std::filesystem::path& name, std::string_view bytes) const {
-    const std::filesystem::path path = path_ / name;
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!file.flush()) {
-        throw std::runtime_error("cannot write " + path.string());
-    }
+    WriteWholeFile(path_ / name, bytes);
 }
 
 }  // namespace kolbenhub::tools
