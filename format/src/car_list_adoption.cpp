@@ -4,6 +4,7 @@
 #include <string_view>
 #include <system_error>
 #include <variant>
+#include <vector>
 
 #include "format/backup.h"
 #include "format/car_list_file.h"
@@ -56,6 +57,29 @@ bool KeepEarlierList(const Disk& disk, CarListAdoption& adoption) {
     return true;
 }
 
+// Makes the folder and every missing one above it. Each new name is synced into the folder
+// that holds it, as a file's would be: a list reported adopted must not vanish with a folder
+// that a power cut took back.
+bool MakeFolders(const Disk& disk, const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> missing;  // the innermost first
+    std::error_code error;
+    for (std::filesystem::path level = folder;
+         level.has_relative_path() && !std::filesystem::exists(level, error) && !error;
+         level = level.parent_path()) {
+        missing.push_back(level);
+    }
+    if (error) {
+        return false;
+    }
+    for (auto level = missing.rbegin(); level != missing.rend(); ++level) {
+        if (!disk.CreateFolder(*level)) {
+            return false;
+        }
+        disk.SyncFolder(level->parent_path());  // as below: a failed sync takes nothing back
+    }
+    return true;
+}
+
 void Remove(const std::filesystem::path& path) {
     std::error_code ignored;  // what cannot be removed stays, and harms nothing
     std::filesystem::remove(path, ignored);
@@ -88,10 +112,12 @@ CarListAdoption AdoptCarList(const Disk& disk, const std::filesystem::path& file
         return adoption;
     }
     adoption.status = AdoptionStatus::WriteFailed;
-    std::filesystem::create_directories(ownFolder, error);
     const std::filesystem::path pending = PendingName(adoption.ownList);
+    if (!MakeFolders(disk, ownFolder)) {
+        return adoption;
+    }
     Remove(pending);  // left by an adoption that was cut short
-    if (error || !WriteComplete(disk, *bytes, pending)) {
+    if (!WriteComplete(disk, *bytes, pending)) {
         Remove(pending);
         return adoption;
     }

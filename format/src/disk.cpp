@@ -1,5 +1,7 @@
 #include "format/disk.h"
 
+#include <system_error>
+
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
@@ -84,6 +86,12 @@ bool Disk::SyncFolder([[maybe_unused]] const std::filesystem::path& folder) cons
     const bool synced = fsync(descriptor) == 0 || errno == EINVAL;
     return close(descriptor) == 0 && synced;
 #endif
+}
+
+bool Disk::CreateFolder(const std::filesystem::path& folder) const {
+    std::error_code error;
+    return std::filesystem::create_directory(folder, error) ||
+           std::filesystem::is_directory(folder, error);
 }
 
 const Disk& SystemDisk() {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -82,25 +84,42 @@ TEST_F(PowerCut, WhileCorrectingTheChecksums) {
     });
 }
 
-// The player drops a car list onto the window and says yes.
-class PowerCutWhileAdopting : public PowerCut, public ::testing::WithParamInterface<bool> {
+// What the data folder holds when the player drops a car list onto the window and says yes.
+struct OwnFolderBefore {
+    const char* name;
+    bool there;  // with the folders above it
+    std::optional<std::string> earlierList;
+    std::optional<std::string> staleCopy;  // the copy an adoption cut short left behind
+};
+
+void PrintTo(const OwnFolderBefore& before, std::ostream* out) {
+    *out << before.name;
+}
+
+class PowerCutWhileAdopting : public PowerCut,
+                              public ::testing::WithParamInterface<OwnFolderBefore> {
 protected:
     void SetUp() override {
-        fs::create_directories(own);
-        if (GetParam()) {
-            test::WriteFile(own / "Cardata.bin", std::string("11 = Vorher\r\n"));
+        if (GetParam().there) {
+            fs::create_directories(own);
+        }
+        if (GetParam().earlierList) {
+            test::WriteFile(own / "Cardata.bin", *GetParam().earlierList);
             earlier = test::ReadFile(own / "Cardata.bin");
+        }
+        if (GetParam().staleCopy) {
+            test::WriteFile(own / "Cardata.bin.tmp", *GetParam().staleCopy);
         }
         test::WriteFile(offered, std::string("22 = Alpha\r\n33 = Beta\r\n"));
     }
 
-    const fs::path own = folder / "own";
+    const fs::path own = folder / "data" / "own";
     const fs::path offered = folder / "Liste.bin";
     std::optional<FileBytes> earlier;
 };
 
 TEST_P(PowerCutWhileAdopting, LeavesTheEarlierListOrTheNewOneWhole) {
-    const FolderFiles before = test::FilesIn(own);
+    const FolderFiles before = GetParam().there ? test::FilesIn(own) : FolderFiles{};
     test::EditorDriver editor(test::NumberedCars(3), disk);
     editor.AdoptCarList(offered, own);
     ASSERT_EQ(editor.messages.shown, std::vector<Message>{});
@@ -111,9 +130,13 @@ TEST_P(PowerCutWhileAdopting, LeavesTheEarlierListOrTheNewOneWhole) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(OwnList, PowerCutWhileAdopting, ::testing::Bool(), [](const auto& info) {
-    return std::string(info.param ? "OverAnEarlierList" : "AsTheFirst");
-});
+INSTANTIATE_TEST_SUITE_P(
+    OwnList, PowerCutWhileAdopting,
+    ::testing::Values(OwnFolderBefore{"IntoFoldersNotMadeYet", false, std::nullopt, std::nullopt},
+                      OwnFolderBefore{"AsTheFirst", true, std::nullopt, std::nullopt},
+                      OwnFolderBefore{"OverAnEarlierList", true, "11 = Vorher\r\n", std::nullopt},
+                      OwnFolderBefore{"OverACopyACutLeft", true, "11 = Vorher\r\n", "44 = Hal"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kolbenhub

@@ -69,4 +69,8 @@ bool FaultyDisk::SyncFolder(const std::filesystem::path& folder) const {
     return !LogAndFail("sync folder", folder) && Disk::SyncFolder(folder);
 }
 
+bool FaultyDisk::CreateFolder(const std::filesystem::path& folder) const {
+    return !LogAndFail("create folder", folder) && Disk::CreateFolder(folder);
+}
+
 }  // namespace kolbenhub::test

@@ -18,7 +18,7 @@
 namespace kolbenhub::test {
 
 // One call to the disk: "create", "open", "write", "sync", "close" on a file, "replace" on the
-// file put in another's place, or "sync folder" on a folder.
+// file put in another's place, or "create folder" and "sync folder" on a folder.
 struct DiskCall {
     std::string call;
     std::filesystem::path path;
@@ -54,6 +54,7 @@ public:
     bool ReplaceWith(const std::filesystem::path& replacement,
                      const std::filesystem::path& target) const override;
     bool SyncFolder(const std::filesystem::path& folder) const override;
+    bool CreateFolder(const std::filesystem::path& folder) const override;
 
 private:
     // Logs the call and tells whether it is the one to fail.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "format/car_list_adoption.h"
 #include "format/save_layout.h"
@@ -68,6 +69,12 @@ std::vector<FileBytes> Survivors(const ModelFile& file) {
         AddOnce(std::move(bytes), survivors);
     }
     return survivors;
+}
+
+// Whether `inner` is `outer` or lies inside it.
+bool IsWithin(const fs::path& inner, const fs::path& outer) {
+    return std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end()).first ==
+           outer.end();
 }
 
 // A change of the folder's names: `name` stands for `file` from now on, or for nothing.
@@ -207,14 +214,29 @@ std::vector<FolderFiles> StatesAfterPowerCut(const FolderFiles& before,
                                              std::span<const RecordedCall> calls,
                                              const fs::path& folder) {
     FolderModel model(before);
+    // The folder and those above it, made but not yet synced into the folders that hold them.
+    std::set<fs::path> unsureFolders;
     for (const RecordedCall& call : calls) {
-        const bool here = call.call.call == "sync folder" ? call.call.path == folder
-                                                          : call.call.path.parent_path() == folder;
-        if (here) {
+        const fs::path& path = call.call.path;
+        if (call.call.call == "create folder") {
+            if (IsWithin(folder, path)) {
+                unsureFolders.insert(path);
+            }
+        } else if (call.call.call == "sync folder") {
+            std::erase_if(unsureFolders,
+                          [&](const fs::path& made) { return made.parent_path() == path; });
+            if (path == folder) {
+                model.Replay(call);
+            }
+        } else if (path.parent_path() == folder) {
             model.Replay(call);
         }
     }
-    return model.States();
+    std::vector<FolderFiles> states = model.States();
+    if (!unsureFolders.empty()) {
+        AddOnce(FolderFiles{}, states);  // the folder gone, and everything in it
+    }
+    return states;
 }
 
 void ExpectSaveGameSurvives(const FolderFiles& state, const std::string& saveGame,

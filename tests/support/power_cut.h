@@ -8,6 +8,8 @@
 // - Bytes written to a file but not yet synced may be lost, wholly or in part.
 // - A file created, or renamed over another, keeps its name only once the folder is synced;
 //   until then the latest such changes may be undone, latest first.
+// - A folder made keeps its name only once the folder that holds it is synced; until then it
+//   may be gone, and everything in it.
 
 #include <cstddef>
 #include <cstdint>

@@ -37,6 +37,8 @@ public:
                              const std::filesystem::path& target) const;
     // Has the system write a folder's entries, and so the name of a file just created, to disk.
     virtual bool SyncFolder(const std::filesystem::path& folder) const;
+    // A new folder inside one that exists; true also when a folder holds the name already.
+    virtual bool CreateFolder(const std::filesystem::path& folder) const;
 };
 
 // The disk as the system offers it.
