@@ -65,10 +65,16 @@ if(WIN32)
         "The folder of the Liberation fonts, as the window's tests on Windows see it")
     target_compile_definitions(window_tests PRIVATE KOLBENHUB_TEST_FONTS="${KOLBENHUB_TEST_FONTS}")
 endif()
-kolbenhub_discover_tests(window_tests)
+# Each window test starts by clearing the player's own data folder in Qt's test place. Elsewhere
+# every run has a home folder of its own for it (window/user_folders.h), but Windows keeps that
+# place in the one user's AppData, which no run can move: there the tests take turns.
+if(WIN32)
+    set(window_test_turns RESOURCE_LOCK kolbenhub_app_data)
+endif()
+kolbenhub_discover_tests(window_tests ${window_test_turns})
 # The frame's tiles once more at Qt's scale of 2, where each device pixel counts.
 add_test(NAME FrameTilesAtScale2
     COMMAND window_tests
         --gtest_filter=Sizes/SkinTiles.*:Sizes/MinimumSize.*:MinimiseAndRestore.*)
 set_tests_properties(FrameTilesAtScale2 PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KOLBENHUB_TEST_SCALE_FACTOR=2")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KOLBENHUB_TEST_SCALE_FACTOR=2" ${window_test_turns})

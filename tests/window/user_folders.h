@@ -22,6 +22,12 @@ public:
     RunUserFolders() {
         qputenv("HOME", QFile::encodeName(home_.path()));
         QStandardPaths::setTestModeEnabled(true);
+#ifdef _WIN32
+        // Windows keeps the settings in the registry, where every run and the program itself
+        // would share them: this run's go into a file in its own home folder.
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home_.path());
+#endif
         NameProgramForSettings();
         // The settings keep the place they find first for the whole run; a test that later
         // fakes another home folder must not move them there.
