@@ -1,5 +1,6 @@
 // `kolbenhub --install-car-list`: a car list adopted as the player's own without a window, into
-// the data folder the system keeps for the program (XDG_DATA_HOME here).
+// the data folder the system keeps for the program (XDG_DATA_HOME here); and the same list
+// dropped onto the window the program's own start-up builds, which adopts it there too.
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,19 @@ TEST_F(InstallCarList, ADataFolderThatCannotBeWrittenChangesNothingAndSaysSo) {
               "geändert.\n");
     const std::vector<std::uint8_t> kept = ReadFile(OwnFolder());
     EXPECT_EQ(std::string(kept.begin(), kept.end()), "kein Ordner");
+}
+
+TEST_F(InstallCarList, TheProgramsWindowAdoptsADroppedListIntoTheSameFolder) {
+    QProcessEnvironment dropping;
+    dropping.insert(QStringLiteral("XDG_DATA_HOME"), QStringFromPath(dataHome.Path()));
+    dropping.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    dropping.insert(QStringLiteral("KOLBENHUB_PROBE_DROP"), QStringFromPath(folder / "Liste.txt"));
+    const ProgramRun run =
+        RunProgram(QStringLiteral(KOLBENHUB_WINDOW_START_PROBE), {}, folder.Path(), dropping);
+    EXPECT_EQ(run.exitStatus, 0) << run.errors;
+    EXPECT_EQ(run.output, "Wagenliste übernehmen\n");
+    ASSERT_TRUE(fs::exists(OwnFolder() / "Cardata.bin"));
+    EXPECT_EQ(ReadFile(OwnFolder() / "Cardata.bin"), ReadFile(folder / "Liste.txt"));
 }
 
 }  // namespace
