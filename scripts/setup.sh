@@ -35,6 +35,12 @@ kolbenhub_install_missing() {
         "${missing[@]}"
 }
 
+# The version a configured build folder was made for: the one place the scripts read it.
+#   kolbenhub_project_version FOLDER
+kolbenhub_project_version() {
+    sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$1/CMakeCache.txt"
+}
+
 # Configures and builds a folder: the release build unless the options say otherwise.
 #   kolbenhub_build FOLDER [CMAKE OPTIONS...]
 kolbenhub_build() {
