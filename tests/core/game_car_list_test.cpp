@@ -44,8 +44,9 @@ struct HashCase {
 
 class Lookup2Test : public ::testing::TestWithParam<HashCase> {};
 
-// The two published values. The game's car names below (2 to 19 bytes, "corvette_car" exactly
-// one piece of 12) reach every way lookup2 takes a text's last bytes.
+// The two published values. The game's car names, whose hashes the keys below check, end in
+// last pieces of every length lookup2 has but one byte: 2 to 19 bytes long, "corvette_car"
+// exactly one piece of 12.
 TEST_P(Lookup2Test, HashesAsTheGameDoes) {
     EXPECT_EQ(tools::Lookup2(GetParam().text, tools::kGameHashStart), GetParam().hash);
 }

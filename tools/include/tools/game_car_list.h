@@ -8,7 +8,7 @@
 //   game fits a Junkman turbo only to a car with induction; no such car gets all parts locked.
 // - A car without figures is offered nothing: a place of group 6 with all parts locked.
 // - Cars that share a group and a lock take its places in ascending order, sorted by their
-//   vehicle name, so the list stays put when a car is added.
+//   vehicle name, so the list does not depend on the order of the facts file's lines.
 // - Every place no car takes is free: its key is "FREI" and the place's number in four
 //   digits, as ASCII ("FREI0035" for place 35), a key no car of the game has, since the game's
 //   keys are name hashes; its name is "Freier Platz 35".
