@@ -7,11 +7,12 @@
 # a changed option set builds anew beside the old one. Its install is not relocatable: the
 # folder must stay where it was built.
 #
-# What Qt puts into every program linked with it names no folder of this machine, so that the
-# program is the same bytes whoever's cache it was built against: Qt is configured for a prefix
-# that exists nowhere and installed into the cache (Qt uses its prefix to find its files at run
-# time, which a static program carries in itself), and its source and build folders are mapped
-# away from the names of its files.
+# What Qt puts into every program linked with it names no folder and no time of this machine,
+# so that the program is the same bytes whoever's cache it was built against: Qt is configured
+# for a prefix that exists nowhere and installed into the cache (Qt uses its prefix to find its
+# files at run time, which a static program carries in itself), its source and build folders
+# are mapped away from the names of its files, and its resources are dated by the Debian
+# source's release.
 
 KOLBENHUB_QT_CACHE=${KOLBENHUB_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kolbenhub}
 
@@ -48,7 +49,7 @@ kolbenhub_windows_qt_folder() {
     version=$(kolbenhub_qt_source_version)
     hash=$({
         printf '%s\n' "$version" "${KOLBENHUB_WINDOWS_QT_OPTIONS[@]}" \
-            "$KOLBENHUB_WINDOWS_QT_PREFIX" file-prefix-map
+            "$KOLBENHUB_WINDOWS_QT_PREFIX" file-prefix-map source-date-of-the-debian-release
         cat cmake/mingw-w64-x86_64.cmake
     } | sha256sum | cut -c1-12)
     echo "$KOLBENHUB_QT_CACHE/qt-${version%%+*}-windows-$hash"
@@ -104,6 +105,11 @@ kolbenhub_build_windows_qt() {
     # Qt's installed CMake files load the toolchain from where it was when Qt was built.
     cp cmake/mingw-w64-x86_64.cmake "$folder/toolchain.cmake"
     (
+        # Qt's resources carry a time for each of their files: the time Debian released this
+        # source, whenever the cache is built. A release's own SOURCE_DATE_EPOCH must not reach
+        # the cache, which serves every build after it.
+        SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$folder/source/debian/changelog" -STimestamp)
+        export SOURCE_DATE_EPOCH
         cd "$folder/build"
         local map="-ffile-prefix-map=$folder=$KOLBENHUB_WINDOWS_QT_PREFIX"
         ../source/configure -prefix "$KOLBENHUB_WINDOWS_QT_PREFIX" \
