@@ -105,20 +105,20 @@ kolbenhub_build_windows_qt() {
     # Qt's installed CMake files load the toolchain from where it was when Qt was built.
     cp cmake/mingw-w64-x86_64.cmake "$folder/toolchain.cmake"
     (
+        cd "$folder/build"
+        local map="-ffile-prefix-map=$folder=$KOLBENHUB_WINDOWS_QT_PREFIX"
         # Qt's resources carry a time for each of their files: the time Debian released this
         # source, whenever the cache is built. A release's own SOURCE_DATE_EPOCH must not reach
         # the cache, which serves every build after it.
-        SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$folder/source/debian/changelog" -STimestamp)
-        export SOURCE_DATE_EPOCH
-        cd "$folder/build"
-        local map="-ffile-prefix-map=$folder=$KOLBENHUB_WINDOWS_QT_PREFIX"
-        ../source/configure -prefix "$KOLBENHUB_WINDOWS_QT_PREFIX" \
+        local released
+        released=$(dpkg-parsechangelog -l ../source/debian/changelog -STimestamp)
+        SOURCE_DATE_EPOCH=$released ../source/configure -prefix "$KOLBENHUB_WINDOWS_QT_PREFIX" \
             "${KOLBENHUB_WINDOWS_QT_OPTIONS[@]}" -qt-host-path /usr -- \
             -DCMAKE_TOOLCHAIN_FILE="$PWD/../toolchain.cmake" \
             -DCMAKE_C_FLAGS="$map" -DCMAKE_CXX_FLAGS="$map" \
             -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake" >../configure.log 2>&1 ||
             { tail -50 ../configure.log; exit 1; }
-        cmake --build . --parallel "$(nproc)" >../build.log 2>&1 ||
+        SOURCE_DATE_EPOCH=$released cmake --build . --parallel "$(nproc)" >../build.log 2>&1 ||
             { tail -50 ../build.log; exit 1; }
         cmake --install . --prefix "$folder/install" >../install.log 2>&1 ||
             { tail -50 ../install.log; exit 1; }
