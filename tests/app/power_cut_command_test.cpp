@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QStandardPaths>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -86,7 +88,7 @@ TEST_F(CommandPowerCut, WhileFixingChecksums) {
 
 // The real program under strace, killed as it enters its n-th call of one system call: before
 // that call reaches the disk. Every n up to the first run the kill no longer reaches.
-class KilledCommand : public ::testing::TestWithParam<const char*> {
+class KilledCommand : public ::testing::Test {
 protected:
     void SetUp() override {
 #ifdef _WIN32
@@ -99,11 +101,12 @@ protected:
 #endif
     }
 
-    // Runs the program with `arguments`, killed at every call of the parameter's system call in
-    // turn; `reset` lays out the files before each run, `check` looks at them after it.
+    // Runs the program with `arguments`, killed at every call of one system call in turn; `reset`
+    // lays out the files before each run, `check` looks at them after it.
     template <typename Reset, typename Check>
-    void KillAtEveryCall(const QStringList& arguments, Reset reset, Check check) {
-        const QString call = QString::fromLatin1(GetParam());
+    void KillAtEveryCall(const char* systemCall, const QStringList& arguments, Reset reset,
+                         Check check) {
+        const QString call = QString::fromLatin1(systemCall);
         int kills = 0;
         for (int n = 1;; ++n) {
             ASSERT_LT(n, 100) << "the program never ran to its end";
@@ -126,7 +129,7 @@ protected:
             }
             ++kills;
         }
-        EXPECT_GT(kills, 0) << "the program makes no " << GetParam() << " call";
+        EXPECT_GT(kills, 0) << "the program makes no " << systemCall << " call";
     }
 
     QProcessEnvironment Data() const {
@@ -148,19 +151,34 @@ protected:
     TempFolder dataHome;
 };
 
-using KilledInstall = KilledCommand;
-using KilledFix = KilledCommand;
+// Where the list is installed: over an earlier own list, or as the first, into data folders
+// that are not there yet.
+struct InstallKill {
+    const char* systemCall;
+    bool overAnEarlierList;
+};
+
+void PrintTo(const InstallKill& kill, std::ostream* out) {
+    *out << kill.systemCall << (kill.overAnEarlierList ? " over an earlier list" : " as the first");
+}
+
+class KilledInstall : public KilledCommand, public ::testing::WithParamInterface<InstallKill> {};
+class KilledFix : public KilledCommand, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(KilledInstall, LeavesTheEarlierOrTheNewListWhole) {
     WriteFile(folder / "Liste.bin", kAdoptedList);
+    const std::optional<FileBytes> earlier =
+        GetParam().overAnEarlierList ? std::optional(AsBytes(kEarlierList)) : std::nullopt;
     KillAtEveryCall(
-        {QStringLiteral("--install-car-list"), QStringLiteral("Liste.bin")},
-        [this] {
-            LayOut(OwnFolder(), {{"Cardata.bin", AsBytes(kEarlierList)}});
+        GetParam().systemCall, {QStringLiteral("--install-car-list"), QStringLiteral("Liste.bin")},
+        [&] {
+            fs::remove_all(dataHome / "Kolbenhub");
+            if (earlier) {
+                LayOut(OwnFolder(), {{"Cardata.bin", *earlier}});
+            }
         },
-        [this](bool killed) {
-            ExpectCarListSurvives(FilesIn(OwnFolder()), AsBytes(kEarlierList),
-                                  AsBytes(kAdoptedList), !killed);
+        [&](bool killed) {
+            ExpectCarListSurvives(FilesIn(OwnFolder()), earlier, AsBytes(kAdoptedList), !killed);
         });
 }
 
@@ -168,7 +186,7 @@ TEST_P(KilledFix, LeavesTheSaveGameOrACompleteBackup) {
     const fs::path saves = folder / "Spiele";
     const FileBytes fixed = FixedSave();
     KillAtEveryCall(
-        {QStringLiteral("--fix-checksums"), QStringLiteral("Spiele/Spiel01")},
+        GetParam(), {QStringLiteral("--fix-checksums"), QStringLiteral("Spiele/Spiel01")},
         [&] {
             LayOut(saves, {{"Spiel01", StaleSave()}});
         },
@@ -178,9 +196,17 @@ TEST_P(KilledFix, LeavesTheSaveGameOrACompleteBackup) {
 }
 
 // Each write reaches the disk through write, fsync puts it there, and rename puts the adopted
-// list in its place; the fix renames nothing.
-INSTANTIATE_TEST_SUITE_P(SystemCalls, KilledInstall, ::testing::Values("write", "fsync", "rename"),
-                         [](const auto& info) { return std::string(info.param); });
+// list in its place; the first list's folders are made by mkdir. The fix renames nothing.
+INSTANTIATE_TEST_SUITE_P(SystemCalls, KilledInstall,
+                         ::testing::Values(InstallKill{"write", true}, InstallKill{"fsync", true},
+                                           InstallKill{"rename", true}, InstallKill{"mkdir", false},
+                                           InstallKill{"write", false}, InstallKill{"fsync", false},
+                                           InstallKill{"rename", false}),
+                         [](const auto& info) {
+                             return std::string(info.param.systemCall) +
+                                    (info.param.overAnEarlierList ? "OverAnEarlierList"
+                                                                  : "AsTheFirst");
+                         });
 INSTANTIATE_TEST_SUITE_P(SystemCalls, KilledFix, ::testing::Values("write", "fsync"),
                          [](const auto& info) { return std::string(info.param); });
 

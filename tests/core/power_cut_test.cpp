@@ -119,7 +119,7 @@ protected:
 };
 
 TEST_P(PowerCutWhileAdopting, LeavesTheEarlierListOrTheNewOneWhole) {
-    const FolderFiles before = GetParam().there ? test::FilesIn(own) : FolderFiles{};
+    const FolderFiles before = test::FilesIn(own);
     test::EditorDriver editor(test::NumberedCars(3), disk);
     editor.AdoptCarList(offered, own);
     ASSERT_EQ(editor.messages.shown, std::vector<Message>{});

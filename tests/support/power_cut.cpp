@@ -169,6 +169,9 @@ private:
 
 FolderFiles FilesIn(const fs::path& folder) {
     FolderFiles files;
+    if (!fs::exists(folder)) {
+        return files;
+    }
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
         files[entry.path().filename().string()] = ReadFile(entry.path());
     }

@@ -28,6 +28,7 @@ using FileBytes = std::vector<std::uint8_t>;
 // What a folder holds: its files by name, each with its bytes.
 using FolderFiles = std::map<std::string, FileBytes>;
 
+// What the folder holds; nothing when it is not there.
 FolderFiles FilesIn(const std::filesystem::path& folder);
 // Empties the folder and lays the files into it.
 void LayOut(const std::filesystem::path& folder, const FolderFiles& files);
