@@ -8,7 +8,7 @@ namespace kolbenhub {
 CommandReport InstallCarList(const Disk& disk, const std::filesystem::path& file,
                              const std::optional<std::filesystem::path>& ownFolder) {
     if (!ownFolder) {
-        return {{}, command_line::CarListNotAdopted(file), kExitTrouble};
+        return {{}, command_line::CarListNotAdopted(file, std::nullopt), kExitTrouble};
     }
     const CarListAdoption adoption = AdoptCarList(disk, file, *ownFolder);
     switch (adoption.status) {
@@ -19,10 +19,16 @@ CommandReport InstallCarList(const Disk& disk, const std::filesystem::path& file
                     kExitFine};
         case AdoptionStatus::NotACarList:
             return {{}, command_line::NotACarList(file), kExitTrouble};
+        case AdoptionStatus::OwnListBlocked:
+            return {{},
+                    command_line::OwnCarListBlocked(adoption.ownList, *adoption.problem),
+                    kExitTrouble};
+        case AdoptionStatus::Busy:
+            return {{}, command_line::CarListAdoptionBusy(file), kExitTrouble};
         case AdoptionStatus::WriteFailed:
             break;
     }
-    return {{}, command_line::CarListNotAdopted(file), kExitTrouble};
+    return {{}, command_line::CarListNotAdopted(file, adoption.problem), kExitTrouble};
 }
 
 }  // namespace kolbenhub

@@ -19,8 +19,14 @@ Messages Editor::AdoptCarList(const std::filesystem::path& file,
         case AdoptionStatus::NotACarList:
             Tell(messages::NotACarList());
             break;
+        case AdoptionStatus::OwnListBlocked:
+            Tell(messages::OwnCarListBlocked(adoption.ownList, *adoption.problem));
+            break;
+        case AdoptionStatus::Busy:
+            Tell(messages::CarListAdoptionBusy());
+            break;
         case AdoptionStatus::WriteFailed:
-            Tell(messages::CarListNotAdopted());
+            Tell(messages::CarListNotAdopted(adoption.problem));
             break;
     }
     return Told();

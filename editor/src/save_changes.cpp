@@ -65,11 +65,20 @@ void Editor::Report(const WriteOutcome& outcome) {
         case WriteStatus::ChangedSinceLoading:
             Tell(messages::SaveTargetChangedSinceLoading());
             return;
+        case WriteStatus::Unreadable:
+            Tell(messages::SaveTargetUnreadable(outcome.problem));
+            return;
+        case WriteStatus::WriteProtected:
+            Tell(messages::SaveTargetWriteProtected(outcome.problem));
+            return;
+        case WriteStatus::Busy:
+            Tell(messages::SaveTargetBusy());
+            return;
         case WriteStatus::BackupFailed:
-            Tell(messages::BackupFailed(outcome.backup));
+            Tell(messages::BackupFailed(outcome.backup, outcome.problem));
             return;
         case WriteStatus::WriteFailed:
-            Tell(messages::WriteFailed(outcome.backup));
+            Tell(messages::WriteFailed(outcome.backup, outcome.problem));
             return;
     }
 }

@@ -1,40 +1,61 @@
 #include "format/backup.h"
 
 #include <string>
+#include <system_error>
 
-#include "format/save_file.h"
+#include "format/file_replacement.h"
 
 namespace kolbenhub {
 
-std::filesystem::path BackupName(const std::filesystem::path& save, unsigned long number) {
-    std::filesystem::path name = save;
+namespace {
+
+bool NameTaken(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
+    // A name the system will not say anything about is not taken for free either.
+    return status.type() != std::filesystem::file_type::not_found;
+}
+
+// How often a backup name found free may be taken by another program before the backup gives up.
+constexpr int kNameTries = 100;
+
+}  // namespace
+
+std::filesystem::path BackupName(const std::filesystem::path& file, unsigned long number) {
+    std::filesystem::path name = file;
     name += ".~" + std::to_string(number);
     return name;
 }
 
-std::filesystem::path NextBackupName(const std::filesystem::path& save) {
+std::filesystem::path NextBackupName(const std::filesystem::path& file) {
     unsigned long number = 1;
-    while (FileExists(BackupName(save, number))) {
+    while (NameTaken(BackupName(file, number))) {
         ++number;
     }
-    return BackupName(save, number);
+    return BackupName(file, number);
 }
 
-bool MakeBackup(const Disk& disk, std::span<const std::uint8_t> save,
-                const std::filesystem::path& backup) {
-    // Created exclusively: whatever appeared under the name meanwhile is left alone.
-    File file = disk.CreateNewFile(backup);
-    if (!file) {
-        return false;
+KeptBackup KeepBackup(const Disk& disk, const std::filesystem::path& file,
+                      std::span<const std::uint8_t> bytes) {
+    KeptBackup backup{NextBackupName(file), std::nullopt};
+    backup.problem = WritePending(disk, file, bytes, file);
+    if (backup.problem) {
+        return backup;
     }
-    const bool complete = disk.WriteAt(file.get(), 0, save) && disk.SyncToDisk(file.get()) &&
-                          disk.Close(std::move(file)) && disk.SyncFolder(backup.parent_path());
-    if (!complete) {
-        file.reset();
-        std::error_code error;
-        std::filesystem::remove(backup, error);  // an incomplete copy is no backup
+    // Renamed only to a free name: whatever appeared under it meanwhile is left alone.
+    for (int tries = 0;; ++tries) {
+        backup.problem = disk.RenameToFree(PendingName(file), backup.name);
+        if (backup.problem != FileProblem::NameTaken || tries == kNameTries) {
+            break;
+        }
+        backup.name = NextBackupName(file);
     }
-    return complete;
+    if (backup.problem) {
+        DropPending(disk, file);
+        return backup;
+    }
+    backup.problem = disk.SyncFolder(file.parent_path());
+    return backup;
 }
 
 }  // namespace kolbenhub

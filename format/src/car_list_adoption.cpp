@@ -1,6 +1,5 @@
 #include "format/car_list_adoption.h"
 
-#include <fstream>
 #include <string_view>
 #include <system_error>
 #include <variant>
@@ -9,58 +8,39 @@
 #include "format/backup.h"
 #include "format/car_list_file.h"
 #include "format/car_list_parser.h"
+#include "format/file_replacement.h"
+#include "format/whole_file.h"
+#include "format/write_turn.h"
 
 namespace kolbenhub {
 
 namespace {
 
-std::optional<Bytes> ReadBytes(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : -1;
-    if (size < 0) {
-        return std::nullopt;
-    }
-    Bytes bytes(static_cast<std::size_t>(size));
-    file.seekg(0);
-    file.read(reinterpret_cast<char*>(bytes.data()), size);
-    if (!file || file.gcount() != size) {
-        return std::nullopt;
-    }
-    return bytes;
-}
-
-// The copy waits here, in the same folder, until it is complete on the disk.
-std::filesystem::path PendingName(const std::filesystem::path& ownList) {
-    std::filesystem::path pending = ownList;
-    pending += ".tmp";
-    return pending;
-}
-
-bool WriteComplete(const Disk& disk, const Bytes& bytes, const std::filesystem::path& path) {
-    File file = disk.CreateNewFile(path);
-    return file && disk.WriteAt(file.get(), 0, bytes) && disk.SyncToDisk(file.get()) &&
-           disk.Close(std::move(file));
-}
-
-// Keeps the own list that is there, if any; false when it is there but cannot be kept.
+// Keeps the own list that is there, if any. Anything but a file under its name stops the
+// adoption: the player has to move it away, and is told so.
 bool KeepEarlierList(const Disk& disk, CarListAdoption& adoption) {
-    std::error_code error;
-    if (!std::filesystem::exists(adoption.ownList, error)) {
-        return !error;
-    }
-    const std::optional<Bytes> earlier = ReadBytes(adoption.ownList);
-    const std::filesystem::path backup = NextBackupName(adoption.ownList);
-    if (!earlier || !MakeBackup(disk, *earlier, backup)) {
+    const std::variant<FileContent, FileProblem> earlier = disk.Read(adoption.ownList);
+    if (const auto* problem = std::get_if<FileProblem>(&earlier)) {
+        if (*problem == FileProblem::Missing) {
+            return true;
+        }
+        adoption.status = AdoptionStatus::OwnListBlocked;
+        adoption.problem = *problem;
         return false;
     }
-    adoption.backup = backup;
+    KeptBackup backup = KeepBackup(disk, adoption.ownList, std::get<FileContent>(earlier));
+    if (backup.problem) {
+        adoption.problem = backup.problem;
+        return false;
+    }
+    adoption.backup = std::move(backup.name);
     return true;
 }
 
 // Makes the folder and every missing one above it. Each new name is synced into the folder
 // that holds it, as a file's would be: a list reported adopted must not vanish with a folder
 // that a power cut took back.
-bool MakeFolders(const Disk& disk, const std::filesystem::path& folder) {
+Refusal MakeFolders(const Disk& disk, const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> missing;  // the innermost first
     std::error_code error;
     for (std::filesystem::path level = folder;
@@ -69,20 +49,36 @@ bool MakeFolders(const Disk& disk, const std::filesystem::path& folder) {
         missing.push_back(level);
     }
     if (error) {
-        return false;
+        return ProblemOf(error);
+    }
+    if (missing.empty() && !std::filesystem::is_directory(folder, error)) {
+        return FileProblem::NotAFolder;
     }
     for (auto level = missing.rbegin(); level != missing.rend(); ++level) {
-        if (!disk.CreateFolder(*level)) {
-            return false;
+        if (const Refusal refusal = disk.CreateFolder(*level)) {
+            return refusal;
         }
         disk.SyncFolder(level->parent_path());  // as below: a failed sync takes nothing back
     }
-    return true;
+    return std::nullopt;
 }
 
-void Remove(const std::filesystem::path& path) {
-    std::error_code ignored;  // what cannot be removed stays, and harms nothing
-    std::filesystem::remove(path, ignored);
+// Writes the list in the own list's place, after keeping the earlier one; false, with the
+// cause in the adoption, where that fails.
+bool PutInPlace(const Disk& disk, const Bytes& bytes, CarListAdoption& adoption) {
+    if (!KeepEarlierList(disk, adoption)) {
+        return false;
+    }
+    const std::filesystem::path like = adoption.backup ? adoption.ownList : std::filesystem::path();
+    adoption.problem = WritePending(disk, adoption.ownList, bytes, like);
+    if (!adoption.problem) {
+        adoption.problem = PutPendingInPlace(disk, adoption.ownList);
+    }
+    if (adoption.problem && adoption.backup) {
+        disk.Remove(*adoption.backup);  // the list it keeps is still in its place
+        adoption.backup.reset();
+    }
+    return !adoption.problem;
 }
 
 }  // namespace
@@ -100,10 +96,9 @@ CarListAdoption AdoptCarList(const Disk& disk, const std::filesystem::path& file
                              const std::filesystem::path& ownFolder) {
     CarListAdoption adoption;
     adoption.ownList = CarListPath(ownFolder);
-    std::error_code error;
-    const std::optional<Bytes> bytes =
-        std::filesystem::is_regular_file(file, error) ? ReadBytes(file) : std::nullopt;
-    if (!bytes) {
+    const std::variant<FileContent, FileProblem> read = ReadWholeFile(file);
+    const auto* bytes = std::get_if<FileContent>(&read);
+    if (bytes == nullptr) {
         return adoption;
     }
     CarTable cars =
@@ -112,26 +107,19 @@ CarListAdoption AdoptCarList(const Disk& disk, const std::filesystem::path& file
         return adoption;
     }
     adoption.status = AdoptionStatus::WriteFailed;
-    const std::filesystem::path pending = PendingName(adoption.ownList);
-    if (!MakeFolders(disk, ownFolder)) {
+    adoption.problem = MakeFolders(disk, ownFolder);
+    if (adoption.problem) {
         return adoption;
     }
-    Remove(pending);  // left by an adoption that was cut short
-    if (!WriteComplete(disk, *bytes, pending)) {
-        Remove(pending);
+    // Two adoptions at once take turns, so that each finds the list the other one left.
+    const WriteTurn turn(ownFolder);
+    if (!turn.Taken()) {
+        adoption.status = AdoptionStatus::Busy;
         return adoption;
     }
-    if (!KeepEarlierList(disk, adoption) || !disk.ReplaceWith(pending, adoption.ownList)) {
-        Remove(pending);
-        if (adoption.backup) {
-            Remove(*adoption.backup);  // the list it keeps is still in its place
-            adoption.backup.reset();
-        }
+    if (!PutInPlace(disk, *bytes, adoption)) {
         return adoption;
     }
-    // The list is in its place now; a folder the system cannot sync only leaves it less sure
-    // to survive a power cut, which is no reason to take it back.
-    disk.SyncFolder(ownFolder);
     adoption.status = AdoptionStatus::Adopted;
     adoption.cars = std::move(cars);
     return adoption;

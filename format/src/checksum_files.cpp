@@ -2,7 +2,8 @@
 
 #include <vector>
 
-#include "format/patch_with_backup.h"
+#include "format/byte_patch.h"
+#include "format/replace_with_backup.h"
 #include "format/save_checksums.h"
 #include "format/save_file.h"
 
@@ -23,6 +24,30 @@ Status FromReadFailure(ReadFailure failure) {
     return Status::Unreadable;
 }
 
+ChecksumFix FixOf(WriteStatus status) {
+    switch (status) {
+        case WriteStatus::Saved:
+            return ChecksumFix::Corrected;
+        case WriteStatus::SaveGameMissing:
+            return ChecksumFix::Missing;
+        case WriteStatus::SizeChanged:
+            return ChecksumFix::NotASaveGame;
+        case WriteStatus::Unreadable:
+            return ChecksumFix::Unreadable;
+        case WriteStatus::ChangedSinceLoading:
+            return ChecksumFix::ChangedMeanwhile;
+        case WriteStatus::WriteProtected:
+            return ChecksumFix::WriteProtected;
+        case WriteStatus::Busy:
+            return ChecksumFix::Busy;
+        case WriteStatus::BackupFailed:
+            return ChecksumFix::BackupFailed;
+        case WriteStatus::WriteFailed:
+            break;
+    }
+    return ChecksumFix::WriteFailed;
+}
+
 }  // namespace
 
 ChecksumCheck CheckChecksums(const std::filesystem::path& save) {
@@ -40,26 +65,20 @@ ChecksumCheck CheckChecksums(const std::filesystem::path& save) {
 ChecksumFixOutcome FixChecksums(const Disk& disk, const std::filesystem::path& save) {
     const auto read = ReadSaveGame(save);
     if (const auto* failure = std::get_if<ReadFailure>(&read)) {
-        return {FromReadFailure<ChecksumFix>(*failure), {}};
+        return {FromReadFailure<ChecksumFix>(*failure), {}, {}};
     }
     const SaveBytes& bytes = std::get<SaveBytes>(read);
     if (!HasGameHeader(bytes)) {
-        return {ChecksumFix::ForeignHeader, {}};
+        return {ChecksumFix::ForeignHeader, {}, {}};
     }
     const std::vector<BytePatch> corrections = ChecksumCorrections(bytes);
     if (corrections.empty()) {
-        return {ChecksumFix::AlreadyHeld, {}};
+        return {ChecksumFix::AlreadyHeld, {}, {}};
     }
-    PatchOutcome written = PatchWithBackup(disk, save, bytes, corrections);
-    switch (written.status) {
-        case PatchStatus::BackupFailed:
-            return {ChecksumFix::BackupFailed, std::move(written.backup)};
-        case PatchStatus::WriteFailed:
-            return {ChecksumFix::WriteFailed, std::move(written.backup)};
-        case PatchStatus::Written:
-            break;
-    }
-    return {ChecksumFix::Corrected, std::move(written.backup)};
+    SaveBytes corrected = bytes;
+    ApplyPatches(corrected, corrections);
+    WriteOutcome written = ReplaceWithBackup(disk, save, bytes, corrected);
+    return {FixOf(written.status), std::move(written.backup), written.problem};
 }
 
 }  // namespace kolbenhub

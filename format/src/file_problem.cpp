@@ -7,8 +7,11 @@ namespace kolbenhub {
 FileProblem ProblemOfErrno(int error) {
     switch (error) {
         case ENOENT:
-        case ENOTDIR:
             return FileProblem::Missing;
+        case ENOTDIR:
+            return FileProblem::NotAFolder;
+        case EEXIST:
+            return FileProblem::NameTaken;
         case EISDIR:
             return FileProblem::Folder;
         case EACCES:
@@ -30,6 +33,12 @@ FileProblem ProblemOfErrno(int error) {
         default:
             return FileProblem::IoError;
     }
+}
+
+FileProblem ProblemOf(const std::error_code& error) {
+    const std::error_condition condition = error.default_error_condition();
+    return condition.category() == std::generic_category() ? ProblemOfErrno(condition.value())
+                                                           : FileProblem::IoError;
 }
 
 }  // namespace kolbenhub

@@ -1,11 +1,9 @@
 #include "format/save_writer.h"
 
-#include <algorithm>
 #include <vector>
 
-#include "format/backup.h"
+#include "format/byte_patch.h"
 #include "format/categories.h"
-#include "format/patch_with_backup.h"
 #include "format/save_checksums.h"
 #include "format/save_file.h"
 #include "format/save_layout.h"
@@ -25,50 +23,20 @@ std::vector<BytePatch> TuningPatches(const TuningBlock& bytes) {
     return patches;
 }
 
-// The eight bytes, followed by the checksum fields they change.
-std::vector<BytePatch> PatchesWithChecksums(const SaveBytes& current, const TuningBlock& bytes) {
-    std::vector<BytePatch> patches = TuningPatches(bytes);
-    SaveBytes changed = current;
-    ApplyPatches(changed, patches);
-    const std::vector<BytePatch> checksums = ChecksumCorrections(changed);
-    patches.insert(patches.end(), checksums.begin(), checksums.end());
-    return patches;
-}
-
 }  // namespace
 
 WriteOutcome WriteChanges(const Disk& disk, const std::filesystem::path& save,
                           std::span<const std::uint8_t> loaded, const TuningBlock& bytes,
                           ChecksumUpkeep checksums) {
-    const auto onDisk = ReadSaveGame(save);
-    if (const auto* failure = std::get_if<ReadFailure>(&onDisk)) {
-        switch (*failure) {
-            case ReadFailure::Missing:
-                return {WriteStatus::SaveGameMissing, {}};
-            case ReadFailure::WrongSize:
-                return {WriteStatus::SizeChanged, {}};
-            case ReadFailure::Unreadable:
-                // What cannot be read cannot be copied either.
-                return {WriteStatus::BackupFailed, NextBackupName(save)};
-        }
-    }
-    const SaveBytes& current = std::get<SaveBytes>(onDisk);
-    if (!std::ranges::equal(current, loaded)) {
-        return {WriteStatus::ChangedSinceLoading, {}};
-    }
+    SaveBytes changed(loaded.begin(), loaded.end());
+    ApplyPatches(changed, TuningPatches(bytes));
     const bool correct = checksums == ChecksumUpkeep::Correct;
-    const std::vector<BytePatch> patches =
-        correct ? PatchesWithChecksums(current, bytes) : TuningPatches(bytes);
-    PatchOutcome written = PatchWithBackup(disk, save, current, patches);
-    switch (written.status) {
-        case PatchStatus::BackupFailed:
-            return {WriteStatus::BackupFailed, std::move(written.backup)};
-        case PatchStatus::WriteFailed:
-            return {WriteStatus::WriteFailed, std::move(written.backup)};
-        case PatchStatus::Written:
-            break;
+    if (correct) {
+        ApplyPatches(changed, ChecksumCorrections(changed));
     }
-    return {WriteStatus::Saved, std::move(written.backup), correct};
+    WriteOutcome outcome = ReplaceWithBackup(disk, save, loaded, changed);
+    outcome.checksumsCorrected = correct && outcome.status == WriteStatus::Saved;
+    return outcome;
 }
 
 }  // namespace kolbenhub

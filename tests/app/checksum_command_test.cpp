@@ -23,7 +23,7 @@ TEST_F(ChecksumCommandTest, CommandLineCorrectionThatFailsToWriteNamesTheComplet
     SaveBytes wrong = TwoCars().WithChecksums().Bytes();
     wrong[28197] = 3;
     test::WriteFile(path, wrong);
-    disk.failingWrite = 1;  // the first checksum byte after the backup
+    disk.failingWrite = 1;  // the new save game's, after the backup
     const std::vector<std::filesystem::path> saves = {path};
 
     const CommandReport report = RunChecksumCommand(ChecksumCommand::Fix, saves, disk);
@@ -32,10 +32,12 @@ TEST_F(ChecksumCommandTest, CommandLineCorrectionThatFailsToWriteNamesTheComplet
     EXPECT_EQ(report.output, "");
     EXPECT_EQ(report.errors,
               test::expected::PathText(path) +
-                  ": Die Prüfsummen konnten nicht vollständig geschrieben werden! "
-                  "Bitte stelle den Spielstand aus der Sicherungskopie wieder her: " +
+                  ": Die Prüfsummen konnten nicht geschrieben werden. Der Datenträger meldet "
+                  "einen Ein-/Ausgabefehler. Die Datei ist unverändert; die vorherige Version "
+                  "liegt außerdem unter dem Namen: " +
                   test::expected::PathText(Backup(1)) + "\n");
     EXPECT_EQ(ReadFile(Backup(1)), wrong);
+    EXPECT_EQ(ReadFile(path), wrong);
 }
 
 }  // namespace

@@ -100,8 +100,8 @@ TEST_F(InstallCarList, ADataFolderThatCannotBeWrittenChangesNothingAndSaysSo) {
     EXPECT_EQ(run.exitStatus, 2);
     EXPECT_EQ(run.output, "");
     EXPECT_EQ(run.errors,
-              "Liste.txt: Die Wagenliste konnte nicht übernommen werden. Es wurde nichts "
-              "geändert.\n");
+              "Liste.txt: Die Wagenliste konnte nicht übernommen werden. Wo der Pfad einen "
+              "Ordner braucht, liegt eine Datei. Es wurde nichts geändert.\n");
     const std::vector<std::uint8_t> kept = ReadFile(OwnFolder());
     EXPECT_EQ(std::string(kept.begin(), kept.end()), "kein Ordner");
 }

@@ -123,12 +123,14 @@ TEST_F(CarListAdoptionTest, CountsTheCarsOfAList) {
     EXPECT_EQ(CarListSize(Offered(kGameList)), 3u);
 }
 
-// Each step of writing fails in turn, on the new list's copy or on the earlier list's backup:
-// the own list stays as it was, and nothing is left behind.
+// Each step of writing fails in turn, on the earlier list's backup or on the new list's copy,
+// both written under the temporary name first: the own list stays as it was, and nothing is
+// left behind.
 struct FailingCall {
     const char* name;
-    const char* call;
-    const char* file;  // in the data folder
+    Call call;
+    const char* file;            // in the data folder
+    std::size_t occurrence = 0;  // 0 for the backup's call, 1 for the copy's
 };
 
 class FailedAdoptionTest : public CarListAdoptionTest,
@@ -140,6 +142,7 @@ TEST_P(FailedAdoptionTest, LeavesTheOwnListAsItWas) {
     const fs::path offered = Offered(kGameList);
     FaultyDisk disk;
     disk.failingCall = DiskCall{GetParam().call, OwnFolder() / GetParam().file};
+    disk.failingOccurrence = GetParam().occurrence;
     const CarListAdoption adoption = AdoptCarList(disk, offered, OwnFolder());
     EXPECT_EQ(adoption.status, AdoptionStatus::WriteFailed);
     EXPECT_EQ(adoption.backup, std::nullopt);
@@ -147,16 +150,19 @@ TEST_P(FailedAdoptionTest, LeavesTheOwnListAsItWas) {
     EXPECT_EQ(AsText(ReadFile(OwnList())), kEarlierList);
 }
 
-INSTANTIATE_TEST_SUITE_P(Calls, FailedAdoptionTest,
-                         ::testing::Values(FailingCall{"CreateCopy", "create", "Cardata.bin.tmp"},
-                                           FailingCall{"WriteCopy", "write", "Cardata.bin.tmp"},
-                                           FailingCall{"SyncCopy", "sync", "Cardata.bin.tmp"},
-                                           FailingCall{"CloseCopy", "close", "Cardata.bin.tmp"},
-                                           FailingCall{"CreateBackup", "create", "Cardata.bin.~1"},
-                                           FailingCall{"WriteBackup", "write", "Cardata.bin.~1"},
-                                           FailingCall{"SyncBackup", "sync", "Cardata.bin.~1"},
-                                           FailingCall{"PutInPlace", "replace", "Cardata.bin.tmp"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Calls, FailedAdoptionTest,
+    ::testing::Values(FailingCall{"CreateBackup", Call::Create, "Cardata.bin.~tmp"},
+                      FailingCall{"WriteBackup", Call::Write, "Cardata.bin.~tmp"},
+                      FailingCall{"SyncBackup", Call::Sync, "Cardata.bin.~tmp"},
+                      FailingCall{"CloseBackup", Call::Close, "Cardata.bin.~tmp"},
+                      FailingCall{"NameBackup", Call::RenameToFree, "Cardata.bin.~tmp"},
+                      FailingCall{"CreateCopy", Call::Create, "Cardata.bin.~tmp", 1},
+                      FailingCall{"WriteCopy", Call::Write, "Cardata.bin.~tmp", 1},
+                      FailingCall{"SyncCopy", Call::Sync, "Cardata.bin.~tmp", 1},
+                      FailingCall{"CloseCopy", Call::Close, "Cardata.bin.~tmp", 1},
+                      FailingCall{"PutInPlace", Call::Replace, "Cardata.bin.~tmp"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CarListAdoptionTest, ADataFolderThatCannotBeMadeLeavesNothingBehind) {
     WriteFile(data / "Kolbenhub", "a file where the folder would be");

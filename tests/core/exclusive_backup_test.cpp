@@ -1,5 +1,5 @@
-// A backup never replaces anything: the file is created only where nothing holds its name yet,
-// and whatever took the name, even between choosing it and creating the file, is left as it was.
+// A backup never replaces anything: it takes only a name that nothing holds yet, in any form,
+// and whatever took the name, even between choosing it and naming the backup, is left as it was.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "format/backup.h"
@@ -17,6 +18,10 @@
 #include "support/file_bytes.h"
 #include "support/save_builder.h"
 #include "support/temp_folder.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace kolbenhub {
 namespace {
@@ -61,6 +66,12 @@ const TakenName kFolder{"Folder", [](const fs::path& path) { fs::create_director
                             EXPECT_TRUE(fs::is_empty(path));
                         }};
 
+#ifndef _WIN32
+const TakenName kPipe{"Pipe",
+                      [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+                      [](const fs::path& path) { EXPECT_TRUE(fs::is_fifo(path)); }};
+#endif
+
 class TakenNameTest : public ::testing::TestWithParam<TakenName> {
 protected:
     // False where the system cannot make the holder: Windows makes links only for some users.
@@ -81,34 +92,50 @@ TEST_P(TakenNameTest, IsNotCreatedAgain) {
     if (!Take()) {
         GTEST_SKIP() << "the system cannot make this holder of the name";
     }
-    EXPECT_EQ(SystemDisk().CreateNewFile(name), nullptr);
+    EXPECT_EQ(std::get<FileProblem>(SystemDisk().CreateNewFile(name, {})), FileProblem::NameTaken);
     GetParam().expectUnchanged(name);
 }
 
-TEST_P(TakenNameTest, TakesNoBackupAndLeavesWhatHeldTheName) {
+TEST_P(TakenNameTest, IsPassedOverByTheBackupAndLeftAsItWas) {
     if (!Take()) {
         GTEST_SKIP() << "the system cannot make this holder of the name";
     }
-    const std::vector<std::uint8_t> save(layout::kSaveSize, 0x5A);
-    EXPECT_FALSE(MakeBackup(SystemDisk(), save, name));
+    const fs::path save = folder / "Spielstand";
+    const std::vector<std::uint8_t> bytes(layout::kSaveSize, 0x5A);
+    test::WriteFile(save, bytes);
+    const KeptBackup backup = KeepBackup(SystemDisk(), save, bytes);
+    EXPECT_EQ(backup.problem, std::nullopt);
+    EXPECT_EQ(backup.name, folder / "Spielstand.~2");
+    EXPECT_EQ(test::ReadFile(backup.name), bytes);
     GetParam().expectUnchanged(name);
 }
 
-INSTANTIATE_TEST_SUITE_P(Holders, TakenNameTest,
-                         ::testing::Values(kFileWithContent, kLinkToNowhere, kFolder),
+const std::vector<TakenName> kHolders = {kFileWithContent, kLinkToNowhere, kFolder,
+#ifndef _WIN32
+                                         kPipe
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(Holders, TakenNameTest, ::testing::ValuesIn(kHolders),
                          [](const auto& info) { return info.param.name; });
 
 // Another program writes a file of the backup's name after the save has chosen the name and
-// before it creates the file.
+// before it gives the backup that name.
 class NameTakenMeanwhile : public Disk {
 public:
-    File CreateNewFile(const fs::path& path) const override {
-        test::WriteFile(path, kOldBackup);
-        return Disk::CreateNewFile(path);
+    Refusal RenameToFree(const fs::path& file, const fs::path& name) const override {
+        if (!taken_) {
+            test::WriteFile(name, kOldBackup);
+            taken_ = true;
+        }
+        return Disk::RenameToFree(file, name);
     }
+
+private:
+    mutable bool taken_ = false;
 };
 
-TEST(WriteChanges, BackupNameTakenMeanwhileStopsTheSaveAndKeepsThatFile) {
+TEST(WriteChanges, BackupNameTakenMeanwhileIsLeftAloneForTheNextFreeOne) {
     const test::TempFolder folder;
     const fs::path save = folder / "Spielstand";
     const SaveBytes original = test::SaveBuilder()
@@ -121,10 +148,10 @@ TEST(WriteChanges, BackupNameTakenMeanwhileStopsTheSaveAndKeepsThatFile) {
     const WriteOutcome outcome =
         WriteChanges(NameTakenMeanwhile(), save, original, changes, ChecksumUpkeep::Keep);
 
-    EXPECT_EQ(outcome.status, WriteStatus::BackupFailed);
-    EXPECT_EQ(outcome.backup, folder / "Spielstand.~1");
+    EXPECT_EQ(outcome.status, WriteStatus::Saved);
+    EXPECT_EQ(outcome.backup, folder / "Spielstand.~2");
     ExpectOldBackup(folder / "Spielstand.~1");
-    EXPECT_EQ(test::ReadFile(save), original);
+    EXPECT_EQ(test::ReadFile(folder / "Spielstand.~2"), original);
 }
 
 }  // namespace

@@ -56,31 +56,29 @@ TEST_F(FullDiskTest, BackupThatRunsOutOfSpaceIsRemovedAndNothingWritten) {
         WriteChanges(SystemDisk(), save, zeros, bytes, ChecksumUpkeep::Keep);
 
     EXPECT_EQ(outcome.status, WriteStatus::BackupFailed);
+    EXPECT_EQ(outcome.problem, FileProblem::DiskFull);
     EXPECT_EQ(outcome.backup, folder / "Spielstand.~1");
     EXPECT_FALSE(fs::exists(outcome.backup));
+    EXPECT_FALSE(fs::exists(folder / "Spielstand.~tmp"));
     EXPECT_EQ(test::ReadFile(save), zeros);
 }
 
-TEST_F(FullDiskTest, WriteThatRunsOutOfSpaceKeepsTheBackupWhole) {
+// Room for the backup, not for the new save game beside it: the save game stays as it was,
+// and the player reads that the disk is full.
+TEST_F(FullDiskTest, NewSaveGameThatRunsOutOfSpaceLeavesTheOldOneAndTheBackupWhole) {
     LeaveFree(kBackupPages);
     const WriteOutcome outcome =
         WriteChanges(SystemDisk(), save, zeros, bytes, ChecksumUpkeep::Keep);
 
     ASSERT_EQ(outcome.status, WriteStatus::WriteFailed);
+    EXPECT_EQ(outcome.problem, FileProblem::DiskFull);
     EXPECT_EQ(outcome.backup, folder / "Spielstand.~1");
     EXPECT_EQ(test::ReadFile(outcome.backup), zeros);
-    const std::vector<std::uint8_t> after = test::ReadFile(save);
-    ASSERT_EQ(after.size(), layout::kSaveSize);
-    std::vector<std::size_t> allowed;
-    for (const CategoryFacts& category : kCategories) {
-        allowed.push_back(static_cast<std::size_t>(bytes.blockOffset + category.levelOffset));
-    }
-    allowed.push_back(static_cast<std::size_t>(bytes.blockOffset + layout::kJunkmanOffset));
-    for (const std::size_t changed : test::DifferingOffsets(zeros, after)) {
-        EXPECT_NE(std::find(allowed.begin(), allowed.end(), changed), allowed.end()) << changed;
-    }
-    const Message message = messages::WriteFailed(outcome.backup);
+    EXPECT_EQ(test::ReadFile(save), zeros);
+    EXPECT_FALSE(fs::exists(folder / "Spielstand.~tmp"));
+    const Message message = messages::WriteFailed(outcome.backup, outcome.problem);
     EXPECT_EQ(message.title, "Fehler");
+    EXPECT_NE(message.text.find("kein Platz mehr frei"), std::string::npos);
     EXPECT_NE(message.text.find(DisplayPath(outcome.backup)), std::string::npos);
 }
 

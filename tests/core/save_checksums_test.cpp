@@ -209,30 +209,30 @@ INSTANTIATE_TEST_SUITE_P(Fields, ForeignHeaderFileTest, ::testing::ValuesIn(kFor
 
 struct WriteFault {
     std::string name;
-    std::optional<std::size_t> failingWrite;  // the backup is write 0, the eight bytes 1 to 8
+    std::optional<std::size_t> failingWrite;  // the backup is write 0, the new save game 1
     std::optional<std::size_t> failingSync;   // the backup is sync 0
 };
 
 class ChecksumWriteFaultTest : public SaveChecksumsTest,
                                public ::testing::WithParamInterface<WriteFault> {};
 
-TEST_P(ChecksumWriteFaultTest, IsAFailedWriteThatNamesTheCompleteBackup) {
+TEST_P(ChecksumWriteFaultTest, LeavesTheSaveGameAsItWasAndNamesTheCompleteBackup) {
     ASSERT_NO_FATAL_FAILURE(OpenWithChecksumsAndChange());
     disk.failingWrite = GetParam().failingWrite;
     disk.failingSync = GetParam().failingSync;
     editor.Save();
 
-    EXPECT_EQ(editor.messages.shown, std::vector<Message>{test::expected::WriteFailed(Backup(1))});
+    EXPECT_EQ(editor.messages.shown,
+              std::vector<Message>{test::expected::WriteFailed(
+                  Backup(1), "Der Datenträger meldet einen Ein-/Ausgabefehler.")});
     EXPECT_EQ(ReadFile(Backup(1)), original);
-    ExpectOnlyTheEightBytesAndChecksumsChanged();
+    EXPECT_EQ(ReadFile(path), original);
     EXPECT_FALSE(editor.session().SaveEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, ChecksumWriteFaultTest,
-                         ::testing::Values(WriteFault{"FirstMd5Byte", 9, std::nullopt},
-                                           WriteFault{"BlockBCrc", 25, std::nullopt},
-                                           WriteFault{"LastHeaderCrcByte", 32, std::nullopt},
-                                           WriteFault{"SyncOfTheSaveGame", std::nullopt, 1}),
+                         ::testing::Values(WriteFault{"WriteOfTheNewSaveGame", 1, std::nullopt},
+                                           WriteFault{"SyncOfTheNewSaveGame", std::nullopt, 1}),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -1,6 +1,7 @@
-// What a save asks of the disk, and in which order: the backup and its name are on the disk
-// before the save game is even opened, a refused step of the backup stops the save with the
-// save game untouched, and a refused step on the save game itself is never taken for a save.
+// What a save asks of the disk, and in which order: the save game read once, the backup
+// complete under its name before the new save game is even written, the new save game complete
+// on the disk before it takes the old one's place, and the file read again right before that.
+// A refused step anywhere leaves the save game as it was, and is never taken for a save.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@ namespace kolbenhub {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Call;
 using test::DiskCall;
 
 class SaveDiskCallsTest : public ::testing::Test {
@@ -33,21 +35,21 @@ protected:
         return WriteChanges(disk, save, original, changes, ChecksumUpkeep::Keep);
     }
 
-    // The calls with each run of equal ones counted once: how many writes a file takes is the
-    // writer's own business, which file is touched when is not.
-    std::vector<DiskCall> CallsInOrder() const {
-        std::vector<DiskCall> calls = disk.Calls();
-        calls.erase(std::unique(calls.begin(), calls.end()), calls.end());
-        return calls;
-    }
-
-    bool SaveGameWasOpened() const {
-        return std::ranges::any_of(disk.Calls(),
-                                   [this](const DiskCall& call) { return call.path == save; });
+    // The names in the folder besides the save game.
+    std::vector<std::string> OtherFiles() const {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path())) {
+            if (entry.path() != save) {
+                names.push_back(entry.path().filename().string());
+            }
+        }
+        std::ranges::sort(names);
+        return names;
     }
 
     const test::TempFolder folder;
     const fs::path save = folder / "Spielstand";
+    const fs::path pending = folder / "Spielstand.~tmp";
     const fs::path backup = folder / "Spielstand.~1";
     const SaveBytes original = test::SaveBuilder()
                                    .Record(1000, test::NumberedKey(2), layout::kFilterCareerCars, 1)
@@ -57,25 +59,32 @@ protected:
     test::FaultyDisk disk;
 };
 
-TEST_F(SaveDiskCallsTest, BackupAndItsNameReachTheDiskBeforeTheSaveGameIsOpened) {
+TEST_F(SaveDiskCallsTest, BackupThenNewFileEachWholeOnTheDiskBeforeItIsNamed) {
     ASSERT_EQ(Save().status, WriteStatus::Saved);
-    EXPECT_EQ(CallsInOrder(), (std::vector<DiskCall>{{"create", backup},
-                                                     {"write", backup},
-                                                     {"sync", backup},
-                                                     {"close", backup},
-                                                     {"sync folder", folder.Path()},
-                                                     {"open", save},
-                                                     {"write", save},
-                                                     {"sync", save},
-                                                     {"close", save}}));
+    const std::vector<DiskCall> written = {{Call::Create, pending},
+                                           {Call::Write, pending},
+                                           {Call::Sync, pending},
+                                           {Call::Close, pending}};
+    std::vector<DiskCall> expected = {{Call::Read, save}, {Call::CheckReplaceable, save}};
+    expected.insert(expected.end(), written.begin(), written.end());
+    expected.insert(expected.end(),
+                    {{Call::RenameToFree, pending}, {Call::SyncFolder, folder.Path()}});
+    expected.insert(expected.end(), written.begin(), written.end());
+    expected.insert(
+        expected.end(),
+        {{Call::Read, save}, {Call::Replace, pending}, {Call::SyncFolder, folder.Path()}});
+    EXPECT_EQ(disk.Calls(), expected);
+    EXPECT_EQ(OtherFiles(), std::vector<std::string>{"Spielstand.~1"});
 }
 
-enum class Target { Backup, Folder, SaveGame };
-
+// A step that fails, the n-th of its kind on its file.
 struct FailingCase {
     std::string name;
-    std::string call;
-    Target target;
+    Call call;
+    std::string file;  // in the folder; empty for the folder itself
+    std::size_t occurrence;
+    WriteStatus status;
+    bool backupKept;
 };
 
 void PrintTo(const FailingCase& c, std::ostream* out) {
@@ -83,64 +92,56 @@ void PrintTo(const FailingCase& c, std::ostream* out) {
 }
 
 class FailingCallTest : public SaveDiskCallsTest,
-                        public ::testing::WithParamInterface<FailingCase> {
-protected:
-    fs::path PathOf(Target target) const {
-        switch (target) {
-            case Target::Backup:
-                return backup;
-            case Target::Folder:
-                return folder.Path();
-            case Target::SaveGame:
-                return save;
-        }
-        return {};
-    }
-};
+                        public ::testing::WithParamInterface<FailingCase> {};
 
-// Until the backup and its name are on the disk, nothing may happen to the save game, and an
-// incomplete backup is no backup.
-class FailingBackupTest : public FailingCallTest {};
-
-TEST_P(FailingBackupTest, StopsTheSaveWithNoBackupLeftAndTheSaveGameUntouched) {
-    disk.failingCall = DiskCall{GetParam().call, PathOf(GetParam().target)};
+TEST_P(FailingCallTest, LeavesTheSaveGameAsItWasAndNoPartialFile) {
+    const FailingCase& c = GetParam();
+    disk.failingCall = DiskCall{c.call, c.file.empty() ? folder.Path() : folder / c.file};
+    disk.failingOccurrence = c.occurrence;
+    disk.failure = FileProblem::DiskFull;
     const WriteOutcome outcome = Save();
 
-    EXPECT_EQ(outcome.status, WriteStatus::BackupFailed);
-    EXPECT_EQ(outcome.backup, backup);
-    EXPECT_FALSE(fs::exists(fs::symlink_status(backup)));
-    EXPECT_FALSE(SaveGameWasOpened());
+    EXPECT_EQ(outcome.status, c.status);
+    EXPECT_EQ(outcome.problem, FileProblem::DiskFull);
+    const bool beforeTheBackup = c.status == WriteStatus::Unreadable && !c.backupKept;
+    EXPECT_EQ(outcome.backup, beforeTheBackup ? fs::path() : backup);
     EXPECT_EQ(test::ReadFile(save), original);
+    if (c.backupKept) {
+        EXPECT_EQ(OtherFiles(), std::vector<std::string>{"Spielstand.~1"});
+        EXPECT_EQ(test::ReadFile(backup), original);
+    } else {
+        EXPECT_EQ(OtherFiles(), std::vector<std::string>{});
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, FailingBackupTest,
-                         ::testing::Values(FailingCase{"Create", "create", Target::Backup},
-                                           FailingCase{"Write", "write", Target::Backup},
-                                           FailingCase{"Sync", "sync", Target::Backup},
-                                           FailingCase{"Close", "close", Target::Backup},
-                                           FailingCase{"SyncFolder", "sync folder",
-                                                       Target::Folder}),
-                         [](const auto& info) { return info.param.name; });
-
-// Once the save game is touched, any refused step, its sync to the disk as much as its writes,
-// leaves bytes that may not be on the disk: the player must hear of it and of the backup.
-class FailingSaveGameTest : public FailingCallTest {};
-
-TEST_P(FailingSaveGameTest, IsAFailedSaveWithTheBackupComplete) {
-    disk.failingCall = DiskCall{GetParam().call, PathOf(GetParam().target)};
-    const WriteOutcome outcome = Save();
-
-    EXPECT_EQ(outcome.status, WriteStatus::WriteFailed);
-    EXPECT_EQ(outcome.backup, backup);
-    EXPECT_EQ(test::ReadFile(backup), original);
-}
-
-INSTANTIATE_TEST_SUITE_P(Steps, FailingSaveGameTest,
-                         ::testing::Values(FailingCase{"Open", "open", Target::SaveGame},
-                                           FailingCase{"Write", "write", Target::SaveGame},
-                                           FailingCase{"Sync", "sync", Target::SaveGame},
-                                           FailingCase{"Close", "close", Target::SaveGame}),
-                         [](const auto& info) { return info.param.name; });
+// The backup's steps, then the new file's, each written under the temporary name first.
+INSTANTIATE_TEST_SUITE_P(
+    Steps, FailingCallTest,
+    ::testing::Values(
+        FailingCase{"ReadSaveGame", Call::Read, "Spielstand", 0, WriteStatus::Unreadable, false},
+        FailingCase{"CreateBackup", Call::Create, "Spielstand.~tmp", 0, WriteStatus::BackupFailed,
+                    false},
+        FailingCase{"WriteBackup", Call::Write, "Spielstand.~tmp", 0, WriteStatus::BackupFailed,
+                    false},
+        FailingCase{"SyncBackup", Call::Sync, "Spielstand.~tmp", 0, WriteStatus::BackupFailed,
+                    false},
+        FailingCase{"CloseBackup", Call::Close, "Spielstand.~tmp", 0, WriteStatus::BackupFailed,
+                    false},
+        FailingCase{"NameBackup", Call::RenameToFree, "Spielstand.~tmp", 0,
+                    WriteStatus::BackupFailed, false},
+        FailingCase{"SyncBackupsName", Call::SyncFolder, "", 0, WriteStatus::BackupFailed, true},
+        FailingCase{"CreateNewFile", Call::Create, "Spielstand.~tmp", 1, WriteStatus::WriteFailed,
+                    true},
+        FailingCase{"WriteNewFile", Call::Write, "Spielstand.~tmp", 1, WriteStatus::WriteFailed,
+                    true},
+        FailingCase{"SyncNewFile", Call::Sync, "Spielstand.~tmp", 1, WriteStatus::WriteFailed,
+                    true},
+        FailingCase{"CloseNewFile", Call::Close, "Spielstand.~tmp", 1, WriteStatus::WriteFailed,
+                    true},
+        FailingCase{"ReadAgain", Call::Read, "Spielstand", 1, WriteStatus::Unreadable, true},
+        FailingCase{"PutInPlace", Call::Replace, "Spielstand.~tmp", 0, WriteStatus::WriteFailed,
+                    true}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace kolbenhub

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,19 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(OpenAndClick());
         editor.ChooseLevel(Engine, 4);
+    }
+
+    // Another program at work once the save game has been replaced, before the editor reads it
+    // again.
+    void AfterTheSaveGameIsReplaced(std::function<void()> work) {
+        disk.beforeCall = [this, work](std::size_t, const test::DiskCall& call) {
+            if (call.call == test::Call::SyncFolder &&
+                std::ranges::any_of(disk.Calls(), [](const test::DiskCall& earlier) {
+                    return earlier.call == test::Call::Replace;
+                })) {
+                work();
+            }
+        };
     }
 
     std::size_t FilesInFolder() const {
@@ -54,25 +68,33 @@ TEST_F(SaveFaultTest, SaveGameReplacedByAFileOfAnotherLength) {
     EXPECT_EQ(FilesInFolder(), 1u);
 }
 
-TEST_F(SaveFaultTest, FolderInPlaceOfTheBackupStopsTheSave) {
+// Whatever holds the next backup's name, the save passes it over and leaves it as it was.
+TEST_F(SaveFaultTest, FolderInPlaceOfTheBackupIsPassedOver) {
     fs::create_directory(Backup(1));
     editor.Save();
-    EXPECT_EQ(editor.messages.shown, std::vector<Message>{test::expected::BackupFailed(Backup(1))});
-    EXPECT_EQ(ReadFile(path), original);
+    EXPECT_EQ(editor.messages.shown, std::vector<Message>{test::expected::Saved(Backup(2))});
+    EXPECT_EQ(ReadFile(Backup(2)), original);
     EXPECT_TRUE(fs::is_directory(Backup(1)));
     EXPECT_TRUE(fs::is_empty(Backup(1)));
-    EXPECT_EQ(FilesInFolder(), 2u);
+    EXPECT_EQ(FilesInFolder(), 3u);
 }
 
-TEST_F(SaveFaultTest, SaveGameThatRefusesWritingKeepsItsBackup) {
+// Found out before anything is written: no backup is made, however often the player tries.
+TEST_F(SaveFaultTest, WriteProtectedSaveGameIsRefusedBeforeItsBackup) {
     const test::WriteProtection protection(path);
     if (!protection.Holds()) {
         GTEST_SKIP() << "the system lets this user write the file whatever it is marked";
     }
-    editor.Save();
-    EXPECT_EQ(editor.messages.shown, std::vector<Message>{test::expected::WriteFailed(Backup(1))});
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        editor.ClickRow(0);
+        editor.ChooseLevel(Engine, 4);
+        editor.messages.shown.clear();
+        editor.Save();
+        EXPECT_EQ(editor.messages.shown,
+                  std::vector<Message>{test::expected::kSaveTargetWriteProtected});
+    }
     EXPECT_EQ(ReadFile(path), original);
-    EXPECT_EQ(ReadFile(Backup(1)), original);
+    EXPECT_EQ(FilesInFolder(), 1u);
     EXPECT_FALSE(editor.session().SaveEnabled());
 }
 
@@ -145,7 +167,7 @@ TEST_F(SaveFaultTest, TheNextClickSavesWhatTheReloadedListShows) {
 // Another program changes the save game right after it was written; the reload must not
 // pretend that a save game is loaded.
 TEST_F(SaveFaultTest, SaveGameRemovedBeforeTheReload) {
-    disk.afterSaveGameClosed = [&] { fs::remove(path); };
+    AfterTheSaveGameIsReplaced([&] { fs::remove(path); });
     editor.Save();
     EXPECT_EQ(editor.messages.shown, (std::vector<Message>{test::expected::Saved(Backup(1)),
                                                            test::expected::kSaveGameMissing}));
@@ -156,20 +178,20 @@ TEST_F(SaveFaultTest, SaveGameRemovedBeforeTheReload) {
 
 // The saved car's row is gone; the placeholder row must not be marked in its place.
 TEST_F(SaveFaultTest, RefusedReloadMarksNoRow) {
-    disk.afterSaveGameClosed = [&] { fs::remove(path); };
+    AfterTheSaveGameIsReplaced([&] { fs::remove(path); });
     editor.Save();
     ASSERT_TRUE(editor.session().ListsNoSaveGame());
     EXPECT_FALSE(editor.session().selectedRow.has_value());
 }
 
 TEST_F(SaveFaultTest, SearchFailureOnTheReloadLeavesNoSaveGameLoaded) {
-    disk.afterSaveGameClosed = [&] {
+    AfterTheSaveGameIsReplaced([&] {
         SaveBytes changed = ReadFile(path);
         const test::SaveBuilder nearTheEnd =
             test::SaveBuilder().Pattern(63582, test::NumberedKey(2), layout::kFilterCareerCars);
         std::copy(nearTheEnd.Bytes().end() - 20, nearTheEnd.Bytes().end(), changed.end() - 20);
         test::WriteFile(path, changed);
-    };
+    });
     editor.Save();
     EXPECT_EQ(editor.messages.shown, std::vector<Message>{test::expected::Saved(Backup(1))});
     EXPECT_EQ(editor.session().FileName(), std::nullopt);

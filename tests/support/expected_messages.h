@@ -20,10 +20,12 @@ inline std::string PathText(const std::filesystem::path& path) {
 inline const Message kCarListMissing{"Fehler", "Die Wagenliste wurde nicht gefunden!"};
 inline const Message kCarListUnreadable{"Fehler", "Die Wagenliste konnte nicht gelesen werden!"};
 inline const Message kNotACarList{"Fehler", "Die Datei ist keine Wagenliste!"};
-inline const Message kCarListNotAdopted{
-    "Fehler",
-    "Die Wagenliste konnte nicht übernommen werden!\n\nDie bisherige Wagenliste bleibt "
-    "unverändert."};
+// Adopting failed because the path to the data folder holds a file where a folder must be.
+inline const Message kCarListNotAdopted{"Fehler",
+                                        "Die Wagenliste konnte nicht übernommen werden!\n"
+                                        "Wo der Pfad einen Ordner braucht, liegt eine Datei.\n"
+                                        "\n"
+                                        "Die bisherige Wagenliste bleibt unverändert."};
 inline const Message kSaveGameMissing{"Fehler", "Spielstand konnte nicht geladen werden!"};
 inline const Message kNotASaveGame{"Fehler", "Die gewählte Datei ist kein NFSMW-Spielstand!"};
 
@@ -99,14 +101,21 @@ inline Message BackupFailed(const std::filesystem::path& backup) {
                           "\n\nEs wurde nichts gespeichert."};
 }
 
-inline Message WriteFailed(const std::filesystem::path& backup) {
-    return {"Fehler",
-            "Die Änderungen konnten nicht vollständig gespeichert werden!\n"
-            "\n"
-            "Die vorherige Version liegt unter dem Namen:\n" +
-                PathText(backup) +
-                "\n"
-                "Bitte stelle den Spielstand aus dieser Sicherungskopie wieder her."};
+// The save game is as it was; the second line is the cause.
+inline Message WriteFailed(const std::filesystem::path& backup, const std::string& cause) {
+    return {"Fehler", "Die Änderungen konnten nicht gespeichert werden!\n" + cause +
+                          "\n"
+                          "\n"
+                          "Der Spielstand ist unverändert. Die vorherige Version liegt außerdem "
+                          "unter dem Namen:\n" +
+                          PathText(backup)};
 }
+
+inline const Message kSaveTargetWriteProtected{
+    "Fehler",
+    "Der Spielstand kann nicht überschrieben werden!\n"
+    "Die Datei oder ihr Datenträger ist schreibgeschützt.\n"
+    "\n"
+    "Es wurde nichts gespeichert und keine Sicherungskopie angelegt."};
 
 }  // namespace kolbenhub::test::expected

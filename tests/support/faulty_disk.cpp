@@ -1,20 +1,29 @@
 #include "support/faulty_disk.h"
 
+#include <array>
+#include <string_view>
 #include <utility>
 
 namespace kolbenhub::test {
 
-void PrintTo(const DiskCall& call, std::ostream* out) {
-    *out << call.call << ' ' << call.path;
+void PrintTo(Call call, std::ostream* out) {
+    constexpr std::array<std::string_view, 11> kNames = {
+        "read",    "check replaceable", "create", "write",       "sync",         "close",
+        "replace", "rename to free",    "remove", "sync folder", "create folder"};
+    *out << kNames[static_cast<std::size_t>(call)];
 }
 
-bool FaultyDisk::LogAndFail(std::string call, const std::filesystem::path& path) const {
-    calls_.push_back({std::move(call), path});
-    if (failed_ || calls_.back() != failingCall) {
-        return false;
+void PrintTo(const DiskCall& call, std::ostream* out) {
+    PrintTo(call.call, out);
+    *out << ' ' << call.path;
+}
+
+bool FaultyDisk::LogAndFail(Call call, const std::filesystem::path& path) const {
+    calls_.push_back({call, path});
+    if (beforeCall) {
+        beforeCall(calls_.size() - 1, calls_.back());
     }
-    failed_ = true;
-    return true;
+    return calls_.back() == failingCall && matches_++ == failingOccurrence;
 }
 
 std::filesystem::path FaultyDisk::PathOf(std::FILE* file) const {
@@ -22,55 +31,73 @@ std::filesystem::path FaultyDisk::PathOf(std::FILE* file) const {
     return name == names_.end() ? std::filesystem::path() : name->second;
 }
 
-File FaultyDisk::Named(File file, const std::filesystem::path& path) const {
-    if (file) {
-        names_[file.get()] = path;
+std::variant<FileContent, FileProblem> FaultyDisk::Read(const std::filesystem::path& path) const {
+    if (LogAndFail(Call::Read, path)) {
+        return failure;
     }
-    return file;
+    return Disk::Read(path);
 }
 
-File FaultyDisk::OpenForUpdate(const std::filesystem::path& path) const {
-    updated_ = path;
-    return LogAndFail("open", path) ? nullptr : Named(Disk::OpenForUpdate(path), path);
+Refusal FaultyDisk::CheckReplaceable(const std::filesystem::path& path) const {
+    return Unless(LogAndFail(Call::CheckReplaceable, path),
+                  [&] { return Disk::CheckReplaceable(path); });
 }
 
-File FaultyDisk::CreateNewFile(const std::filesystem::path& path) const {
-    return LogAndFail("create", path) ? nullptr : Named(Disk::CreateNewFile(path), path);
+std::variant<File, FileProblem> FaultyDisk::CreateNewFile(const std::filesystem::path& path,
+                                                          const std::filesystem::path& like) const {
+    if (LogAndFail(Call::Create, path)) {
+        return failure;
+    }
+    std::variant<File, FileProblem> created = Disk::CreateNewFile(path, like);
+    if (const auto* file = std::get_if<File>(&created)) {
+        names_[file->get()] = path;
+    }
+    return created;
 }
 
-bool FaultyDisk::WriteAt(std::FILE* file, std::size_t offset,
-                         std::span<const std::uint8_t> bytes) const {
-    const bool fails = LogAndFail("write", PathOf(file));
-    return writes_++ != failingWrite && !fails && Disk::WriteAt(file, offset, bytes);
+Refusal FaultyDisk::WriteAt(std::FILE* file, std::size_t offset,
+                            std::span<const std::uint8_t> bytes) const {
+    const bool logged = LogAndFail(Call::Write, PathOf(file));
+    const bool fails = writes_++ == failingWrite || logged;
+    return Unless(fails, [&] { return Disk::WriteAt(file, offset, bytes); });
 }
 
-bool FaultyDisk::SyncToDisk(std::FILE* file) const {
-    const bool fails = LogAndFail("sync", PathOf(file));
-    return syncs_++ != failingSync && !fails && Disk::SyncToDisk(file);
+Refusal FaultyDisk::SyncToDisk(std::FILE* file) const {
+    const bool logged = LogAndFail(Call::Sync, PathOf(file));
+    const bool fails = syncs_++ == failingSync || logged;
+    return Unless(fails, [&] { return Disk::SyncToDisk(file); });
 }
 
-bool FaultyDisk::Close(File file) const {
+Refusal FaultyDisk::Close(File file) const {
     // A failing close still lets the file go, as the system's does.
-    const std::filesystem::path path = PathOf(file.get());
-    const bool fails = LogAndFail("close", path);
-    const bool closed = Disk::Close(std::move(file)) && !fails;
-    if (afterSaveGameClosed && path == updated_) {
-        afterSaveGameClosed();
-    }
-    return closed;
+    const bool fails = LogAndFail(Call::Close, PathOf(file.get()));
+    const Refusal closed = Disk::Close(std::move(file));
+    return fails ? Refusal(failure) : closed;
 }
 
-bool FaultyDisk::ReplaceWith(const std::filesystem::path& replacement,
-                             const std::filesystem::path& target) const {
-    return !LogAndFail("replace", replacement) && Disk::ReplaceWith(replacement, target);
+Refusal FaultyDisk::ReplaceWith(const std::filesystem::path& replacement,
+                                const std::filesystem::path& target) const {
+    return Unless(LogAndFail(Call::Replace, replacement),
+                  [&] { return Disk::ReplaceWith(replacement, target); });
 }
 
-bool FaultyDisk::SyncFolder(const std::filesystem::path& folder) const {
-    return !LogAndFail("sync folder", folder) && Disk::SyncFolder(folder);
+Refusal FaultyDisk::RenameToFree(const std::filesystem::path& file,
+                                 const std::filesystem::path& name) const {
+    return Unless(LogAndFail(Call::RenameToFree, file),
+                  [&] { return Disk::RenameToFree(file, name); });
 }
 
-bool FaultyDisk::CreateFolder(const std::filesystem::path& folder) const {
-    return !LogAndFail("create folder", folder) && Disk::CreateFolder(folder);
+Refusal FaultyDisk::Remove(const std::filesystem::path& file) const {
+    return Unless(LogAndFail(Call::Remove, file), [&] { return Disk::Remove(file); });
+}
+
+Refusal FaultyDisk::SyncFolder(const std::filesystem::path& folder) const {
+    return Unless(LogAndFail(Call::SyncFolder, folder), [&] { return Disk::SyncFolder(folder); });
+}
+
+Refusal FaultyDisk::CreateFolder(const std::filesystem::path& folder) const {
+    return Unless(LogAndFail(Call::CreateFolder, folder),
+                  [&] { return Disk::CreateFolder(folder); });
 }
 
 }  // namespace kolbenhub::test

@@ -1,8 +1,8 @@
 #pragma once
 
-// The system's disk with one call made to fail, as a full or failing disk fails it, and a log
-// of every call it was asked to make, so that a test can see what reached the disk in which
-// order.
+// The system's disk with one call made to fail, as a full or failing disk fails it, a hook that
+// lets another program work between two calls, and a log of every call it was asked to make,
+// so that a test can see what reached the disk in which order.
 
 #include <cstddef>
 #include <filesystem>
@@ -10,22 +10,34 @@
 #include <map>
 #include <optional>
 #include <ostream>
-#include <string>
 #include <vector>
 
 #include "format/disk.h"
 
 namespace kolbenhub::test {
 
-// One call to the disk: "create", "open", "write", "sync", "close" on a file, "replace" on the
-// file put in another's place, or "create folder" and "sync folder" on a folder.
+enum class Call {
+    Read,
+    CheckReplaceable,
+    Create,
+    Write,
+    Sync,
+    Close,
+    Replace,       // on the file put in another's place
+    RenameToFree,  // on the file renamed
+    Remove,
+    SyncFolder,
+    CreateFolder,
+};
+
 struct DiskCall {
-    std::string call;
+    Call call;
     std::filesystem::path path;
 
     bool operator==(const DiskCall&) const = default;
 };
 
+void PrintTo(Call call, std::ostream* out);
 void PrintTo(const DiskCall& call, std::ostream* out);
 
 class FaultyDisk : public Disk {
@@ -34,43 +46,53 @@ public:
     std::optional<std::size_t> failingWrite;
     // The sync with this number fails; counted from 0 like the writes.
     std::optional<std::size_t> failingSync;
-    // The first call of this kind on this path fails without reaching the system; it is logged
-    // all the same.
+    // The call of this kind on this path fails without reaching the system; it is logged all
+    // the same. The first such call, or the one `failingOccurrence` counts from 0.
     std::optional<DiskCall> failingCall;
+    std::size_t failingOccurrence = 0;
+    // What a failing call says.
+    FileProblem failure = FileProblem::IoError;
 
-    // Runs once the save game's file is closed after writing: another program at work on it
-    // before the editor reads it again.
-    std::function<void()> afterSaveGameClosed;
+    // Runs before each call reaches the system, with the call's number from 0: another program
+    // at work on the files meanwhile.
+    std::function<void(std::size_t, const DiskCall&)> beforeCall;
 
     // Every call in the order it was made, failed ones included.
     const std::vector<DiskCall>& Calls() const { return calls_; }
 
-    File OpenForUpdate(const std::filesystem::path& path) const override;
-    File CreateNewFile(const std::filesystem::path& path) const override;
-    bool WriteAt(std::FILE* file, std::size_t offset,
-                 std::span<const std::uint8_t> bytes) const override;
-    bool SyncToDisk(std::FILE* file) const override;
-    bool Close(File file) const override;
-    bool ReplaceWith(const std::filesystem::path& replacement,
-                     const std::filesystem::path& target) const override;
-    bool SyncFolder(const std::filesystem::path& folder) const override;
-    bool CreateFolder(const std::filesystem::path& folder) const override;
+    std::variant<FileContent, FileProblem> Read(const std::filesystem::path& path) const override;
+    Refusal CheckReplaceable(const std::filesystem::path& path) const override;
+    std::variant<File, FileProblem> CreateNewFile(const std::filesystem::path& path,
+                                                  const std::filesystem::path& like) const override;
+    Refusal WriteAt(std::FILE* file, std::size_t offset,
+                    std::span<const std::uint8_t> bytes) const override;
+    Refusal SyncToDisk(std::FILE* file) const override;
+    Refusal Close(File file) const override;
+    Refusal ReplaceWith(const std::filesystem::path& replacement,
+                        const std::filesystem::path& target) const override;
+    Refusal RenameToFree(const std::filesystem::path& file,
+                         const std::filesystem::path& name) const override;
+    Refusal Remove(const std::filesystem::path& file) const override;
+    Refusal SyncFolder(const std::filesystem::path& folder) const override;
+    Refusal CreateFolder(const std::filesystem::path& folder) const override;
 
 private:
-    // Logs the call and tells whether it is the one to fail.
-    bool LogAndFail(std::string call, const std::filesystem::path& path) const;
+    // Logs the call, runs the hook, and tells whether it is the one to fail.
+    bool LogAndFail(Call call, const std::filesystem::path& path) const;
+    // The refusal of a call that is to fail, else what `make` gives.
+    template <typename Make>
+    Refusal Unless(bool fails, Make make) const {
+        return fails ? Refusal(failure) : make();
+    }
     std::filesystem::path PathOf(std::FILE* file) const;
-    // The file, remembered by the name it was opened with.
-    File Named(File file, const std::filesystem::path& path) const;
 
     mutable std::size_t writes_ = 0;
     mutable std::size_t syncs_ = 0;
-    mutable bool failed_ = false;
+    mutable std::size_t matches_ = 0;  // calls like the failing one so far
     mutable std::vector<DiskCall> calls_;
-    // The name each open file was opened or created by; a closed file's entry is replaced
-    // when the library hands out the same pointer again.
+    // The name each open file was created by; a closed file's entry is replaced when the
+    // library hands out the same pointer again.
     mutable std::map<std::FILE*, std::filesystem::path> names_;
-    mutable std::filesystem::path updated_;  // the file opened for update last: the save game
 };
 
 }  // namespace kolbenhub::test

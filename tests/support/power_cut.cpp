@@ -94,23 +94,39 @@ public:
 
     void Replay(const RecordedCall& recorded) {
         const std::string name = recorded.call.path.filename().string();
-        const std::string& call = recorded.call.call;
-        if (call == "create") {
-            files_.push_back({});
-            Change({name, files_.size() - 1});
-        } else if (call == "write") {
-            files_[current_.at(name)].unsynced.push_back({recorded.offset, recorded.bytes});
-        } else if (call == "sync") {
-            ModelFile& file = files_[current_.at(name)];
-            file.synced = WithWrites(file.synced, file.unsynced);
-            file.unsynced.clear();
-        } else if (call == "replace") {
-            const std::size_t file = current_.at(name);
-            Change({name, std::nullopt});
-            Change({recorded.target.filename().string(), file});
-        } else if (call == "sync folder") {
-            synced_ = current_;
-            unsyncedNames_.clear();
+        switch (recorded.call.call) {
+            case Call::Create:
+                files_.push_back({});
+                Change({name, files_.size() - 1});
+                return;
+            case Call::Write:
+                files_[current_.at(name)].unsynced.push_back({recorded.offset, recorded.bytes});
+                return;
+            case Call::Sync: {
+                ModelFile& file = files_[current_.at(name)];
+                file.synced = WithWrites(file.synced, file.unsynced);
+                file.unsynced.clear();
+                return;
+            }
+            case Call::Replace:
+            case Call::RenameToFree: {
+                const std::size_t file = current_.at(name);
+                Change({name, std::nullopt});
+                Change({recorded.target.filename().string(), file});
+                return;
+            }
+            case Call::Remove:
+                Change({name, std::nullopt});
+                return;
+            case Call::SyncFolder:
+                synced_ = current_;
+                unsyncedNames_.clear();
+                return;
+            case Call::Read:
+            case Call::CheckReplaceable:
+            case Call::Close:
+            case Call::CreateFolder:
+                return;  // nothing a power cut could undo
         }
     }
 
@@ -186,17 +202,51 @@ void LayOut(const fs::path& folder, const FolderFiles& files) {
     }
 }
 
-bool RecordingDisk::WriteAt(std::FILE* file, std::size_t offset,
-                            std::span<const std::uint8_t> bytes) const {
-    const bool written = FaultyDisk::WriteAt(file, offset, bytes);
-    extras_[Calls().size() - 1] = {offset, FileBytes(bytes.begin(), bytes.end()), {}};
-    return written;
+RecordedCall Created(const fs::path& file) {
+    return {{Call::Create, file}, 0, {}, {}};
 }
 
-bool RecordingDisk::ReplaceWith(const fs::path& replacement, const fs::path& target) const {
-    const bool replaced = FaultyDisk::ReplaceWith(replacement, target);
+RecordedCall Written(const fs::path& file, std::size_t offset, FileBytes bytes) {
+    return {{Call::Write, file}, offset, std::move(bytes), {}};
+}
+
+RecordedCall Synced(const fs::path& file) {
+    return {{Call::Sync, file}, 0, {}, {}};
+}
+
+RecordedCall Renamed(const fs::path& file, const fs::path& target) {
+    return {{Call::Replace, file}, 0, {}, target};
+}
+
+RecordedCall Removed(const fs::path& file) {
+    return {{Call::Remove, file}, 0, {}, {}};
+}
+
+RecordedCall FolderSynced(const fs::path& folder) {
+    return {{Call::SyncFolder, folder}, 0, {}, {}};
+}
+
+RecordedCall FolderCreated(const fs::path& folder) {
+    return {{Call::CreateFolder, folder}, 0, {}, {}};
+}
+
+Refusal RecordingDisk::WriteAt(std::FILE* file, std::size_t offset,
+                               std::span<const std::uint8_t> bytes) const {
+    const Refusal refusal = FaultyDisk::WriteAt(file, offset, bytes);
+    extras_[Calls().size() - 1] = {offset, FileBytes(bytes.begin(), bytes.end()), {}};
+    return refusal;
+}
+
+Refusal RecordingDisk::ReplaceWith(const fs::path& replacement, const fs::path& target) const {
+    const Refusal refusal = FaultyDisk::ReplaceWith(replacement, target);
     extras_[Calls().size() - 1] = {0, {}, target};
-    return replaced;
+    return refusal;
+}
+
+Refusal RecordingDisk::RenameToFree(const fs::path& file, const fs::path& name) const {
+    const Refusal refusal = FaultyDisk::RenameToFree(file, name);
+    extras_[Calls().size() - 1] = {0, {}, name};
+    return refusal;
 }
 
 std::vector<RecordedCall> RecordingDisk::Recorded() const {
@@ -221,11 +271,11 @@ std::vector<FolderFiles> StatesAfterPowerCut(const FolderFiles& before,
     std::set<fs::path> unsureFolders;
     for (const RecordedCall& call : calls) {
         const fs::path& path = call.call.path;
-        if (call.call.call == "create folder") {
+        if (call.call.call == Call::CreateFolder) {
             if (IsWithin(folder, path)) {
                 unsureFolders.insert(path);
             }
-        } else if (call.call.call == "sync folder") {
+        } else if (call.call.call == Call::SyncFolder) {
             std::erase_if(unsureFolders,
                           [&](const fs::path& made) { return made.parent_path() == path; });
             if (path == folder) {
@@ -242,27 +292,41 @@ std::vector<FolderFiles> StatesAfterPowerCut(const FolderFiles& before,
     return states;
 }
 
+bool IsBackupName(const std::string& name, const std::string& of) {
+    const std::string prefix = of + ".~";
+    return name.size() > prefix.size() && name.starts_with(prefix) &&
+           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
+}
+
+namespace {
+
+// Every backup of `of` in the state is a complete copy of `kept`; whether there is one.
+bool ExpectCompleteBackups(const FolderFiles& state, const std::string& of,
+                           const std::optional<FileBytes>& kept) {
+    bool any = false;
+    for (const auto& [name, bytes] : state) {
+        if (IsBackupName(name, of)) {
+            EXPECT_TRUE(kept && bytes == *kept) << name << " is no complete backup";
+            any = true;
+        }
+    }
+    return any;
+}
+
+}  // namespace
+
 void ExpectSaveGameSurvives(const FolderFiles& state, const std::string& saveGame,
                             const FileBytes& original, const FileBytes& result, bool done) {
     const auto save = state.find(saveGame);
     ASSERT_NE(save, state.end()) << "the save game is gone";
-    bool backedUp = false;
-    for (const auto& [name, bytes] : state) {
-        if (name == saveGame) {
-            continue;
-        }
-        backedUp = backedUp || bytes == original;
-        if (bytes.size() == layout::kSaveSize) {
-            EXPECT_TRUE(bytes == original || bytes == result) << name << " is a mix";
-        }
-    }
+    EXPECT_TRUE(save->second == original || save->second == result)
+        << "the save game is neither the original nor the result";
+    const bool backedUp = ExpectCompleteBackups(state, saveGame, original);
     if (done) {
         EXPECT_TRUE(save->second == result) << "the save game is not the result";
-        EXPECT_TRUE(backedUp) << "no complete backup";
-        return;
+        EXPECT_TRUE(backedUp) << "no backup";
     }
-    EXPECT_TRUE(save->second == original || save->second == result || backedUp)
-        << "the save game is a mix, and no complete backup lies beside it";
 }
 
 void ExpectCarListSurvives(const FolderFiles& state, const std::optional<FileBytes>& earlier,
@@ -276,6 +340,7 @@ void ExpectCarListSurvives(const FolderFiles& state, const std::optional<FileByt
         EXPECT_TRUE(list->second == adopted || list->second == earlier)
             << "the own car list is a mix";
     }
+    ExpectCompleteBackups(state, "Cardata.bin", earlier);
     // Whatever the cut left behind, the next list is adopted as if nothing had happened.
     const TempFolder next;
     const fs::path own = next / "own";

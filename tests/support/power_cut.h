@@ -6,8 +6,9 @@
 // of them.
 //
 // - Bytes written to a file but not yet synced may be lost, wholly or in part.
-// - A file created, or renamed over another, keeps its name only once the folder is synced;
-//   until then the latest such changes may be undone, latest first.
+// - A file created, renamed, renamed over another or removed keeps its new name, or loses its
+//   old one, only once the folder is synced; until then the latest such changes may be undone,
+//   latest first.
 // - A folder made keeps its name only once the folder that holds it is synced; until then it
 //   may be gone, and everything in it.
 
@@ -41,13 +42,24 @@ struct RecordedCall {
     std::filesystem::path target;
 };
 
+// Recorded calls, written by hand.
+RecordedCall Created(const std::filesystem::path& file);
+RecordedCall Written(const std::filesystem::path& file, std::size_t offset, FileBytes bytes);
+RecordedCall Synced(const std::filesystem::path& file);
+RecordedCall Renamed(const std::filesystem::path& file, const std::filesystem::path& target);
+RecordedCall Removed(const std::filesystem::path& file);
+RecordedCall FolderSynced(const std::filesystem::path& folder);
+RecordedCall FolderCreated(const std::filesystem::path& folder);
+
 // The system's disk, every call recorded with its bytes. Nothing fails.
 class RecordingDisk : public FaultyDisk {
 public:
-    bool WriteAt(std::FILE* file, std::size_t offset,
-                 std::span<const std::uint8_t> bytes) const override;
-    bool ReplaceWith(const std::filesystem::path& replacement,
-                     const std::filesystem::path& target) const override;
+    Refusal WriteAt(std::FILE* file, std::size_t offset,
+                    std::span<const std::uint8_t> bytes) const override;
+    Refusal ReplaceWith(const std::filesystem::path& replacement,
+                        const std::filesystem::path& target) const override;
+    Refusal RenameToFree(const std::filesystem::path& file,
+                         const std::filesystem::path& name) const override;
 
     // Every call in the order it was made.
     std::vector<RecordedCall> Recorded() const;
@@ -81,15 +93,19 @@ void ForEveryPowerCut(const FolderFiles& before, std::span<const RecordedCall> c
 }
 
 // What must hold of a save game's folder after a power cut while the save game was written:
-// the save game is the original or the result, or a complete backup of the original lies
-// beside it; once the write is done, the result and the backup are both sure. No other file
-// of a save game's size holds anything else.
+// the save game is the original or the result, never anything between, and every file named
+// as its backup is a complete copy of the original; once the write is done, the result and
+// a backup are both sure.
 void ExpectSaveGameSurvives(const FolderFiles& state, const std::string& saveGame,
                             const FileBytes& original, const FileBytes& result, bool done);
 
 // What must hold of the player's own car list after a power cut while a list was adopted: the
-// earlier list, if there was one, or the new one, whole; once the adoption is done, the new
-// one. A list adopted next must take over that state.
+// earlier list, if there was one, or the new one, whole, and every file named as its backup a
+// complete copy of the earlier one; once the adoption is done, the new one. A list adopted
+// next must take over that state.
+// Whether `name` is a backup's name of the file `of`: ".~" and a number after it.
+bool IsBackupName(const std::string& name, const std::string& of);
+
 void ExpectCarListSurvives(const FolderFiles& state, const std::optional<FileBytes>& earlier,
                            const FileBytes& adopted, bool done);
 

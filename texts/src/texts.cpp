@@ -140,7 +140,50 @@ Message MessageOf(std::string_view title, std::string text) {
     return Message{std::string(title), std::move(text)};
 }
 
+// The cause as a line of its own after the first, where the system gave one.
+std::string WithCause(std::string_view first, const Refusal& problem) {
+    return problem ? JoinLines(first, CauseOf(*problem)) : std::string(first);
+}
+
+// Why a backup could not be made beside a file; a name too long says what it is too long for.
+std::string_view BackupCause(FileProblem problem) {
+    return problem == FileProblem::NameTooLong
+               ? "Der Name ist zu lang, um eine Sicherungskopie daneben anzulegen."
+               : CauseOf(problem);
+}
+
 }  // namespace
+
+std::string_view CauseOf(FileProblem problem) {
+    switch (problem) {
+        case FileProblem::Missing:
+            return "Unter diesem Namen liegt keine Datei.";
+        case FileProblem::NameTaken:
+            return "Der Name ist schon vergeben.";
+        case FileProblem::Folder:
+            return "Unter diesem Namen liegt ein Ordner.";
+        case FileProblem::NotAFolder:
+            return "Wo der Pfad einen Ordner braucht, liegt eine Datei.";
+        case FileProblem::NotRegular:
+            return "Unter diesem Namen liegt keine gewöhnliche Datei, sondern etwa eine Pipe oder "
+                   "ein Gerät.";
+        case FileProblem::NoPermission:
+            return "Dafür fehlt die Berechtigung.";
+        case FileProblem::ReadOnly:
+            return "Die Datei oder ihr Datenträger ist schreibgeschützt.";
+        case FileProblem::InUse:
+            return "Ein anderes Programm hält die Datei geöffnet.";
+        case FileProblem::DiskFull:
+            return "Auf dem Datenträger ist kein Platz mehr frei.";
+        case FileProblem::NameTooLong:
+            return "Der Name ist für das Dateisystem zu lang.";
+        case FileProblem::TooLarge:
+            return "Die Datei ist zu groß.";
+        case FileProblem::IoError:
+            break;
+    }
+    return "Der Datenträger meldet einen Ein-/Ausgabefehler.";
+}
 
 std::string DisplayPath(const std::filesystem::path& path) {
     const std::u8string utf8 = path.u8string();
@@ -170,9 +213,22 @@ Message NotACarList() {
     return MessageOf(kError, "Die Datei ist keine Wagenliste!");
 }
 
-Message CarListNotAdopted() {
-    return MessageOf(kError, JoinLines("Die Wagenliste konnte nicht übernommen werden!", "",
-                                       "Die bisherige Wagenliste bleibt unverändert."));
+Message CarListNotAdopted(const Refusal& problem) {
+    return MessageOf(
+        kError, JoinLines(WithCause("Die Wagenliste konnte nicht übernommen werden!", problem), "",
+                          "Die bisherige Wagenliste bleibt unverändert."));
+}
+
+Message OwnCarListBlocked(const std::filesystem::path& ownList, FileProblem problem) {
+    return MessageOf(
+        kError, JoinLines("Die Wagenliste konnte nicht übernommen werden!", CauseOf(problem), "",
+                          "Bitte entferne, was an ihrer Stelle liegt:", DisplayPath(ownList)));
+}
+
+Message CarListAdoptionBusy() {
+    return MessageOf(kError, JoinLines("Die Wagenliste konnte nicht übernommen werden!",
+                                       "Ein anderes Kolbenhub übernimmt gerade eine Wagenliste.",
+                                       "", "Bitte versuche es gleich noch einmal."));
 }
 
 Message SaveGameMissing() {
@@ -241,16 +297,40 @@ Message SaveTargetChangedSinceLoading() {
                                        "geladen."));
 }
 
-Message BackupFailed(const std::filesystem::path& backup) {
-    return MessageOf(kError, JoinLines("Die Sicherungskopie konnte nicht angelegt werden:",
-                                       DisplayPath(backup), "", kNothingSaved));
+Message SaveTargetUnreadable(const Refusal& problem) {
+    return MessageOf(
+        kError, JoinLines(WithCause("Der Spielstand konnte nicht gelesen werden!", problem), "",
+                          kNothingSaved));
 }
 
-Message WriteFailed(const std::filesystem::path& backup) {
+Message SaveTargetWriteProtected(const Refusal& problem) {
     return MessageOf(
-        kError, JoinLines("Die Änderungen konnten nicht vollständig gespeichert werden!", "",
-                          "Die vorherige Version liegt unter dem Namen:", DisplayPath(backup),
-                          "Bitte stelle den Spielstand aus dieser Sicherungskopie wieder her."));
+        kError, JoinLines(WithCause("Der Spielstand kann nicht überschrieben werden!", problem), "",
+                          "Es wurde nichts gespeichert und keine Sicherungskopie angelegt."));
+}
+
+Message SaveTargetBusy() {
+    return MessageOf(
+        kError, JoinLines("Ein anderes Kolbenhub speichert gerade in diesem Ordner!", "",
+                          "Es wurde nichts gespeichert. Bitte versuche es gleich noch einmal."));
+}
+
+Message BackupFailed(const std::filesystem::path& backup, const Refusal& problem) {
+    std::string text =
+        JoinLines("Die Sicherungskopie konnte nicht angelegt werden:", DisplayPath(backup));
+    if (problem) {
+        text = JoinLines(text, BackupCause(*problem));
+    }
+    return MessageOf(kError, JoinLines(text, "", kNothingSaved));
+}
+
+Message WriteFailed(const std::filesystem::path& backup, const Refusal& problem) {
+    return MessageOf(
+        kError,
+        JoinLines(WithCause("Die Änderungen konnten nicht gespeichert werden!", problem), "",
+                  "Der Spielstand ist unverändert. Die vorherige Version liegt außerdem unter "
+                  "dem Namen:",
+                  DisplayPath(backup)));
 }
 
 }  // namespace messages
@@ -267,6 +347,23 @@ std::string Line(const std::filesystem::path& save, std::string_view text) {
 
 std::string ReadProblem(const std::filesystem::path& save, std::string_view problem) {
     return Line(save, std::string(problem) + std::string(kNothingChanged));
+}
+
+std::string BackupReport(const std::string& backup, const Refusal& problem) {
+    std::string text = "Die Sicherungskopie konnte nicht angelegt werden: " + backup;
+    if (problem) {
+        text.append(" ").append(BackupCause(*problem));
+    }
+    return text;
+}
+
+// A sentence followed by its cause, where the system gave one.
+std::string Cause(std::string_view sentence, const Refusal& problem) {
+    std::string text(sentence);
+    if (problem) {
+        text.append(" ").append(CauseOf(*problem));
+    }
+    return text;
 }
 
 constexpr std::string_view kMissing = "Die Datei wurde nicht gefunden.";
@@ -313,15 +410,24 @@ std::string FixReport(const std::filesystem::path& save, const ChecksumFixOutcom
             return ReadProblem(save, kNotASaveGame);
         case ChecksumFix::Unreadable:
             return ReadProblem(save, kUnreadable);
+        case ChecksumFix::ChangedMeanwhile:
+            return ReadProblem(save,
+                               "Ein anderes Programm hat die Datei währenddessen "
+                               "verändert.");
+        case ChecksumFix::WriteProtected:
+            return ReadProblem(
+                save, Cause("Die Datei kann nicht überschrieben werden.", outcome.problem));
+        case ChecksumFix::Busy:
+            return ReadProblem(save, "Ein anderes Kolbenhub speichert gerade in diesem Ordner.");
         case ChecksumFix::BackupFailed:
-            return ReadProblem(save, "Die Sicherungskopie konnte nicht angelegt werden: " + backup);
+            return ReadProblem(save, BackupReport(backup, outcome.problem));
         case ChecksumFix::WriteFailed:
             break;
     }
-    return Line(save,
-                "Die Prüfsummen konnten nicht vollständig geschrieben werden! Bitte stelle "
-                "den Spielstand aus der Sicherungskopie wieder her: " +
-                    backup);
+    return Line(save, Cause("Die Prüfsummen konnten nicht geschrieben werden.", outcome.problem) +
+                          " Die Datei ist unverändert; die vorherige Version liegt außerdem "
+                          "unter dem Namen: " +
+                          backup);
 }
 
 std::string CarListAdopted(std::size_t cars, const std::filesystem::path& ownList,
@@ -338,8 +444,17 @@ std::string NotACarList(const std::filesystem::path& file) {
     return ReadProblem(file, "Die Datei ist keine Wagenliste.");
 }
 
-std::string CarListNotAdopted(const std::filesystem::path& file) {
-    return ReadProblem(file, "Die Wagenliste konnte nicht übernommen werden.");
+std::string CarListNotAdopted(const std::filesystem::path& file, const Refusal& problem) {
+    return ReadProblem(file, Cause("Die Wagenliste konnte nicht übernommen werden.", problem));
+}
+
+std::string OwnCarListBlocked(const std::filesystem::path& ownList, FileProblem problem) {
+    return ReadProblem(ownList, Cause("Die Wagenliste konnte nicht übernommen werden.", problem) +
+                                    " Bitte entferne, was unter diesem Namen liegt.");
+}
+
+std::string CarListAdoptionBusy(const std::filesystem::path& file) {
+    return ReadProblem(file, "Ein anderes Kolbenhub übernimmt gerade eine Wagenliste.");
 }
 
 }  // namespace command_line

@@ -1,7 +1,8 @@
 #pragma once
 
-// Backups: before every save the save game is copied beside itself, to its own name followed
-// by ".~" and the first free number from 1. No backup is ever overwritten or removed.
+// Backups: before every write the file's content is kept beside it, under its own name
+// followed by ".~" and the first free number from 1. A backup is complete or absent under its
+// name, and none is ever overwritten or removed.
 
 #include <cstdint>
 #include <filesystem>
@@ -11,17 +12,23 @@
 
 namespace kolbenhub {
 
-std::filesystem::path BackupName(const std::filesystem::path& save, unsigned long number);
+std::filesystem::path BackupName(const std::filesystem::path& file, unsigned long number);
 
-// The first backup name from ".~1" on at which no file exists. A folder does not count as
-// taken, so creating the backup there fails and the save stops.
-std::filesystem::path NextBackupName(const std::filesystem::path& save);
+// The first backup name from ".~1" on under which nothing exists: no file, no folder, no link,
+// not even one that leads nowhere.
+std::filesystem::path NextBackupName(const std::filesystem::path& file);
 
-// Writes the save game's bytes, as just read from the disk, to a new file of that name, and
-// has the system put the file and its name on the disk before it returns, so that the save
-// game is never changed while its backup could still be lost. False, with nothing left
-// behind, when any step is refused or the name has been taken meanwhile.
-bool MakeBackup(const Disk& disk, std::span<const std::uint8_t> save,
-                const std::filesystem::path& backup);
+struct KeptBackup {
+    std::filesystem::path name;  // the backup made, or the name it was to have
+    Refusal problem;             // why it could not be made; nothing when it was
+};
+
+// Writes the bytes, the file's content as just read, as the file's next backup with the
+// file's permissions: under the temporary name first, put on the disk, then given the first
+// free backup name, and that name put on the disk too before it returns, so that the file is
+// never changed while its backup could still be lost. When a step fails, nothing is left under
+// a backup name, or, where only the folder could not be synced, the complete backup.
+KeptBackup KeepBackup(const Disk& disk, const std::filesystem::path& file,
+                      std::span<const std::uint8_t> bytes);
 
 }  // namespace kolbenhub

@@ -10,6 +10,7 @@
 
 #include "format/car_table.h"
 #include "format/disk.h"
+#include "format/file_problem.h"
 
 namespace kolbenhub {
 
@@ -19,8 +20,10 @@ std::optional<std::size_t> CarListSize(const std::filesystem::path& file);
 
 enum class AdoptionStatus {
     Adopted,
-    NotACarList,  // the file is missing, unreadable, or lists no car a search can find
-    WriteFailed,  // the own list could not be written: it is left as it was, or still absent
+    NotACarList,     // the file is missing, unreadable, or lists no car a search can find
+    OwnListBlocked,  // a folder, a pipe or another unreadable thing stands in the own list's place
+    Busy,            // another adoption kept the data folder's turn
+    WriteFailed,     // the own list could not be written: it is left as it was, or still absent
 };
 
 struct CarListAdoption {
@@ -29,11 +32,12 @@ struct CarListAdoption {
     std::filesystem::path ownList;  // where the own list lives
     // Where the own list that was there before is kept, when there was one.
     std::optional<std::filesystem::path> backup;
+    Refusal problem;  // why the own list is blocked or could not be written
 };
 
 // Copies `file` into `ownFolder` as the player's own car list. An own list that was there is
-// first kept beside it as a numbered backup, never overwritten; the copy is written to a new
-// file, put on the disk and only then put in the list's place, so that a failure at any step
+// first kept beside it as a numbered backup, never overwritten; the copy is written whole beside
+// it, put on the disk and only then put in the list's place, so that a failure at any step
 // leaves the own list exactly as it was.
 CarListAdoption AdoptCarList(const Disk& disk, const std::filesystem::path& file,
                              const std::filesystem::path& ownFolder);

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "format/disk.h"
+#include "format/file_problem.h"
 
 namespace kolbenhub {
 
@@ -27,17 +28,21 @@ enum class ChecksumFix {
     Missing,
     NotASaveGame,
     Unreadable,
-    BackupFailed,  // nothing written
-    WriteFailed,   // the backup is complete
+    ChangedMeanwhile,  // written by another program while it was fixed: not replaced
+    WriteProtected,    // nothing written, no backup made
+    Busy,              // another writer kept the folder's turn: nothing written
+    BackupFailed,      // nothing written
+    WriteFailed,       // the backup is complete; the save game is as it was
 };
 
 struct ChecksumFixOutcome {
     ChecksumFix status;
     std::filesystem::path backup;  // the backup made, or the name it was to have
+    Refusal problem;               // why it could not be read, backed up or replaced
 };
 
 // Makes the checksums of a save game with the game's header hold: after a backup as a save
-// makes it, writes only the checksum fields whose stored value is wrong.
+// makes it, the save game is replaced whole by itself with the wrong checksum fields put right.
 ChecksumFixOutcome FixChecksums(const Disk& disk, const std::filesystem::path& save);
 
 }  // namespace kolbenhub

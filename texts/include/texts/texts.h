@@ -14,6 +14,7 @@
 
 #include "format/categories.h"
 #include "format/checksum_files.h"
+#include "format/file_problem.h"
 #include "rules/level_table.h"
 #include "texts/list_columns.h"
 
@@ -77,7 +78,10 @@ Message CarListUnreadable();
 // went wrong after the player said yes.
 Message AdoptCarListQuestion(const std::string& fileName, std::size_t cars);
 Message NotACarList();
-Message CarListNotAdopted();
+Message CarListNotAdopted(const Refusal& problem);
+// What stands in the own list's place, with its path, so that the player can move it away.
+Message OwnCarListBlocked(const std::filesystem::path& ownList, FileProblem problem);
+Message CarListAdoptionBusy();
 
 // Opening a save game.
 Message SaveGameMissing();
@@ -96,8 +100,11 @@ Message Saved(const std::filesystem::path& backup, bool checksumsCorrected);
 Message SaveTargetMissing();
 Message SaveTargetChanged();
 Message SaveTargetChangedSinceLoading();
-Message BackupFailed(const std::filesystem::path& backup);
-Message WriteFailed(const std::filesystem::path& backup);
+Message SaveTargetUnreadable(const Refusal& problem);
+Message SaveTargetWriteProtected(const Refusal& problem);
+Message SaveTargetBusy();
+Message BackupFailed(const std::filesystem::path& backup, const Refusal& problem);
+Message WriteFailed(const std::filesystem::path& backup, const Refusal& problem);
 
 }  // namespace messages
 
@@ -111,7 +118,9 @@ std::string FixReport(const std::filesystem::path& save, const ChecksumFixOutcom
 std::string CarListAdopted(std::size_t cars, const std::filesystem::path& ownList,
                            const std::optional<std::filesystem::path>& backup);
 std::string NotACarList(const std::filesystem::path& file);
-std::string CarListNotAdopted(const std::filesystem::path& file);
+std::string CarListNotAdopted(const std::filesystem::path& file, const Refusal& problem);
+std::string OwnCarListBlocked(const std::filesystem::path& ownList, FileProblem problem);
+std::string CarListAdoptionBusy(const std::filesystem::path& file);
 
 inline constexpr std::string_view kDescription =
     "Kolbenhub bearbeitet das Tuning der Wagen in einem NFSMW-Spielstand.";
@@ -135,6 +144,9 @@ inline constexpr std::string_view kCarListAlone =
     "Datei zusammen.";
 
 }  // namespace command_line
+
+// Why the system refused a file, as one German sentence.
+std::string_view CauseOf(FileProblem problem);
 
 // A path as the player reads it in a message or on the command line.
 std::string DisplayPath(const std::filesystem::path& path);
