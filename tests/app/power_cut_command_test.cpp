@@ -1,7 +1,8 @@
 // The command line's writes cut short: by a power cut at any step of `--install-car-list` and
 // of `--fix-checksums`, and by killing the real program at the system calls that put them on
-// the disk. Either way the save game is the original or the result or has a complete backup
-// beside it, and the player's own car list is the earlier one or the new one, whole.
+// the disk. Either way the save game is the original or the result, never anything between,
+// every backup is complete, and the player's own car list is the earlier one or the new one,
+// whole.
 
 #include <gtest/gtest.h>
 
@@ -182,23 +183,26 @@ TEST_P(KilledInstall, LeavesTheEarlierOrTheNewListWhole) {
         });
 }
 
-TEST_P(KilledFix, LeavesTheSaveGameOrACompleteBackup) {
+TEST_P(KilledFix, LeavesTheOriginalOrTheResultAndOnlyCompleteBackups) {
     const fs::path saves = folder / "Spiele";
     const FileBytes fixed = FixedSave();
     KillAtEveryCall(
         GetParam(), {QStringLiteral("--fix-checksums"), QStringLiteral("Spiele/Spiel01")},
         [&] {
-            LayOut(saves, {{"Spiel01", StaleSave()}});
+            // With the copy a fix cut short left, which the next one removes first.
+            LayOut(saves, {{"Spiel01", StaleSave()}, {"Spiel01.~tmp", AsBytes("halb")}});
         },
         [&](bool killed) {
             ExpectSaveGameSurvives(FilesIn(saves), "Spiel01", StaleSave(), fixed, !killed);
         });
 }
 
-// Each write reaches the disk through write, fsync puts it there, and rename puts the adopted
-// list in its place; the first list's folders are made by mkdir. The fix renames nothing.
+// Each write reaches the disk through write and fsync puts it there; renameat2 gives a backup
+// its free name, rename puts the new file in its place, and the first list's folders are made
+// by mkdir.
 INSTANTIATE_TEST_SUITE_P(SystemCalls, KilledInstall,
                          ::testing::Values(InstallKill{"write", true}, InstallKill{"fsync", true},
+                                           InstallKill{"renameat2", true},
                                            InstallKill{"rename", true}, InstallKill{"mkdir", false},
                                            InstallKill{"write", false}, InstallKill{"fsync", false},
                                            InstallKill{"rename", false}),
@@ -207,7 +211,8 @@ INSTANTIATE_TEST_SUITE_P(SystemCalls, KilledInstall,
                                     (info.param.overAnEarlierList ? "OverAnEarlierList"
                                                                   : "AsTheFirst");
                          });
-INSTANTIATE_TEST_SUITE_P(SystemCalls, KilledFix, ::testing::Values("write", "fsync"),
+INSTANTIATE_TEST_SUITE_P(SystemCalls, KilledFix,
+                         ::testing::Values("write", "fsync", "renameat2", "rename", "unlink"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

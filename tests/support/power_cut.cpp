@@ -77,10 +77,12 @@ bool IsWithin(const fs::path& inner, const fs::path& outer) {
            outer.end();
 }
 
-// A change of the folder's names: `name` stands for `file` from now on, or for nothing.
+// A change of the folder's names, made in one step: `name` stands for `file` from now on, or
+// for nothing; a rename also takes the file's old name, `from`, away.
 struct NameChange {
     std::string name;
     std::optional<std::size_t> file;
+    std::optional<std::string> from;
 };
 
 class FolderModel {
@@ -97,7 +99,7 @@ public:
         switch (recorded.call.call) {
             case Call::Create:
                 files_.push_back({});
-                Change({name, files_.size() - 1});
+                Change({name, files_.size() - 1, std::nullopt});
                 return;
             case Call::Write:
                 files_[current_.at(name)].unsynced.push_back({recorded.offset, recorded.bytes});
@@ -111,12 +113,11 @@ public:
             case Call::Replace:
             case Call::RenameToFree: {
                 const std::size_t file = current_.at(name);
-                Change({name, std::nullopt});
-                Change({recorded.target.filename().string(), file});
+                Change({recorded.target.filename().string(), file, name});
                 return;
             }
             case Call::Remove:
-                Change({name, std::nullopt});
+                Change({name, std::nullopt, std::nullopt});
                 return;
             case Call::SyncFolder:
                 synced_ = current_;
@@ -145,6 +146,9 @@ public:
 
 private:
     static void Apply(const NameChange& change, Entries& names) {
+        if (change.from) {
+            names.erase(*change.from);
+        }
         if (change.file) {
             names[change.name] = *change.file;
         } else {
@@ -301,32 +305,46 @@ bool IsBackupName(const std::string& name, const std::string& of) {
 
 namespace {
 
-// Every backup of `of` in the state is a complete copy of `kept`; whether there is one.
-bool ExpectCompleteBackups(const FolderFiles& state, const std::string& of,
-                           const std::optional<FileBytes>& kept) {
+// Every backup of `of` in the state is a complete copy of `kept`. Whether there is one, and
+// whether all are complete.
+struct Backups {
     bool any = false;
+    bool complete = true;
+};
+
+Backups ExpectCompleteBackups(const FolderFiles& state, const std::string& of,
+                              const std::optional<FileBytes>& kept) {
+    Backups backups;
     for (const auto& [name, bytes] : state) {
         if (IsBackupName(name, of)) {
-            EXPECT_TRUE(kept && bytes == *kept) << name << " is no complete backup";
-            any = true;
+            const bool complete = kept && bytes == *kept;
+            EXPECT_TRUE(complete) << name << " is no complete backup";
+            backups.any = true;
+            backups.complete = backups.complete && complete;
         }
     }
-    return any;
+    return backups;
 }
 
 }  // namespace
 
-void ExpectSaveGameSurvives(const FolderFiles& state, const std::string& saveGame,
+bool ExpectSaveGameSurvives(const FolderFiles& state, const std::string& saveGame,
                             const FileBytes& original, const FileBytes& result, bool done) {
     const auto save = state.find(saveGame);
-    ASSERT_NE(save, state.end()) << "the save game is gone";
-    EXPECT_TRUE(save->second == original || save->second == result)
-        << "the save game is neither the original nor the result";
-    const bool backedUp = ExpectCompleteBackups(state, saveGame, original);
-    if (done) {
-        EXPECT_TRUE(save->second == result) << "the save game is not the result";
-        EXPECT_TRUE(backedUp) << "no backup";
+    if (save == state.end()) {
+        ADD_FAILURE() << "the save game is gone";
+        return false;
     }
+    const bool whole = save->second == original || save->second == result;
+    EXPECT_TRUE(whole) << "the save game is neither the original nor the result";
+    const Backups backups = ExpectCompleteBackups(state, saveGame, original);
+    if (!done) {
+        return whole && backups.complete;
+    }
+    const bool saved = save->second == result;
+    EXPECT_TRUE(saved) << "the save game is not the result";
+    EXPECT_TRUE(backups.any) << "no backup";
+    return whole && backups.complete && saved && backups.any;
 }
 
 void ExpectCarListSurvives(const FolderFiles& state, const std::optional<FileBytes>& earlier,

@@ -95,8 +95,8 @@ void ForEveryPowerCut(const FolderFiles& before, std::span<const RecordedCall> c
 // What must hold of a save game's folder after a power cut while the save game was written:
 // the save game is the original or the result, never anything between, and every file named
 // as its backup is a complete copy of the original; once the write is done, the result and
-// a backup are both sure.
-void ExpectSaveGameSurvives(const FolderFiles& state, const std::string& saveGame,
+// a backup are both sure. Whether all of it held.
+bool ExpectSaveGameSurvives(const FolderFiles& state, const std::string& saveGame,
                             const FileBytes& original, const FileBytes& result, bool done);
 
 // What must hold of the player's own car list after a power cut while a list was adopted: the
