@@ -11,9 +11,11 @@ namespace {
 
 bool NameTaken(const std::filesystem::path& path) {
     std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
-    // A name the system will not say anything about is not taken for free either.
-    return status.type() != std::filesystem::file_type::not_found;
+    const std::filesystem::file_type type = std::filesystem::symlink_status(path, error).type();
+    // A name the system can say nothing of (too long, in a folder it may not look into) is
+    // tried all the same: creating the backup then says why it cannot be made.
+    return type != std::filesystem::file_type::not_found &&
+           type != std::filesystem::file_type::none;
 }
 
 // How often a backup name found free may be taken by another program before the backup gives up.

@@ -53,7 +53,14 @@ FileProblem ProblemOfLastError() {
 constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
                                   FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 
+// The longest name NTFS and FAT hold; the C library reports a longer one as missing.
+constexpr std::size_t kLongestName = 255;
+
 int CreateExclusively(const std::filesystem::path& path) {
+    if (path.filename().native().size() > kLongestName) {
+        errno = ENAMETOOLONG;
+        return -1;
+    }
     return _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
 }
 

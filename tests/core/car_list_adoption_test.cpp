@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,10 @@
 #include "support/printers.h"
 #include "support/save_builder.h"
 #include "support/temp_folder.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace kolbenhub::test {
 namespace {
@@ -170,6 +176,41 @@ TEST_F(CarListAdoptionTest, ADataFolderThatCannotBeMadeLeavesNothingBehind) {
     EXPECT_EQ(adoption.status, AdoptionStatus::WriteFailed);
     EXPECT_EQ(AsText(ReadFile(data / "Kolbenhub")), "a file where the folder would be");
 }
+
+// Anything but a file in the own list's place stops the adoption with what it is, and is left
+// for the player to move away; a pipe there must not hold the program up.
+struct BlockedOwnList {
+    const char* name;
+    std::function<void(const fs::path&)> block;
+    FileProblem problem;
+};
+
+void PrintTo(const BlockedOwnList& blocked, std::ostream* out) {
+    *out << blocked.name;
+}
+
+class BlockedOwnListTest : public CarListAdoptionTest,
+                           public ::testing::WithParamInterface<BlockedOwnList> {};
+
+TEST_P(BlockedOwnListTest, IsRefusedWithWhatStandsThere) {
+    fs::create_directories(OwnFolder());
+    GetParam().block(OwnList());
+    const CarListAdoption adoption = AdoptCarList(SystemDisk(), Offered(kGameList), OwnFolder());
+    EXPECT_EQ(adoption.status, AdoptionStatus::OwnListBlocked);
+    EXPECT_EQ(adoption.problem, GetParam().problem);
+    EXPECT_EQ(DataFiles(), std::vector<std::string>{"Cardata.bin"});
+}
+
+const std::vector<BlockedOwnList> kBlockedOwnLists = {
+    {"Folder", [](const fs::path& list) { fs::create_directory(list); }, FileProblem::Folder},
+#ifndef _WIN32
+    {"Pipe", [](const fs::path& list) { ASSERT_EQ(mkfifo(list.c_str(), 0600), 0); },
+     FileProblem::NotRegular},
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(Holders, BlockedOwnListTest, ::testing::ValuesIn(kBlockedOwnLists),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The editor with a list that knows none of the save game's cars: once the player adopts one
 // that does, the list shows them at once, under the option chosen, and the frame is ready.
