@@ -5,12 +5,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <stdexcept>
 #include <string>
 
 #include "format/save_folder.h"
 #include "tools/temp_folder.h"
+#include "tools/whole_file.h"
 
 namespace kolbenhub::bench {
 
@@ -30,14 +29,6 @@ void CreatePrefix(const fs::path& compatData, int game, bool withTheGame) {
     }
 }
 
-void WriteText(const fs::path& path, const std::string& text) {
-    std::ofstream file(path, std::ios::binary);
-    file << text;
-    if (!file) {
-        throw std::runtime_error("cannot write " + path.string());
-    }
-}
-
 // A player's home folder and second Steam library, removed again at the end.
 class FakeMachine {
 public:
@@ -49,10 +40,10 @@ public:
             CreatePrefix((inSecond ? second : steam) / "steamapps/compatdata", game,
                          game == kPrefixes - 1);
         }
-        WriteText(steam / "steamapps/libraryfolders.vdf",
-                  "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"" + steam.string() +
-                      "\"\n\t}\n\t\"1\"\n\t{\n\t\t\"path\"\t\t\"" + second.string() +
-                      "\"\n\t}\n}\n");
+        tools::WriteWholeFile(steam / "steamapps/libraryfolders.vdf",
+                              "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"" +
+                                  steam.string() + "\"\n\t}\n\t\"1\"\n\t{\n\t\t\"path\"\t\t\"" +
+                                  second.string() + "\"\n\t}\n}\n");
         fs::create_directories(Home() / ".steam");
         fs::create_directory_symlink(steam, Home() / ".steam/steam");
         fs::create_directories(Home() / ".wine/drive_c/users/player/Documents");

@@ -63,4 +63,15 @@ void DropPending(const Disk& disk, const std::filesystem::path& target) {
     disk.Remove(PendingName(target));  // what cannot be removed is removed by the next write
 }
 
+Refusal WriteWholeFile(const Disk& disk, const std::filesystem::path& path,
+                       std::span<const std::uint8_t> bytes) {
+    std::error_code error;
+    const bool replaces = std::filesystem::is_regular_file(path, error);
+    if (const Refusal refusal =
+            WritePending(disk, path, bytes, replaces ? path : std::filesystem::path())) {
+        return refusal;
+    }
+    return PutPendingInPlace(disk, path);
+}
+
 }  // namespace kolbenhub

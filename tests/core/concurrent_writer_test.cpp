@@ -8,7 +8,9 @@
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <fstream>
 #include <future>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -53,9 +55,37 @@ protected:
     }
 };
 
+// How another program writes the save game: in place, as the game does, or as a new file renamed
+// over it, as a sync tool does.
+struct OtherWriter {
+    const char* name;
+    void (*write)(const fs::path& save, const SaveBytes& bytes);
+};
+
+void PrintTo(const OtherWriter& writer, std::ostream* out) {
+    *out << writer.name;
+}
+
+void WriteInPlace(const fs::path& save, const SaveBytes& bytes) {
+    std::fstream file(save, std::ios::binary | std::ios::in | std::ios::out);
+    file.write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    ASSERT_TRUE(file.flush());
+}
+
+void RenameOver(const fs::path& save, const SaveBytes& bytes) {
+    fs::path synced = save;
+    synced += ".sync";
+    test::WriteFile(synced, bytes);
+    fs::rename(synced, save);
+}
+
+class OtherWriterTest : public ConcurrentWriterTest,
+                        public ::testing::WithParamInterface<OtherWriter> {};
+
 // The other program writes before each call up to the save's last look at the file: the save
 // is refused and their version stands.
-TEST_F(ConcurrentWriterTest, AWriteBeforeTheLastLookIsNeverUndone) {
+TEST_P(OtherWriterTest, AWriteBeforeTheLastLookIsNeverUndone) {
     // An undisturbed save first, for the steps the other program can come between.
     ASSERT_NO_FATAL_FAILURE(OpenAndClick());
     ChangeAndSave();
@@ -74,7 +104,7 @@ TEST_F(ConcurrentWriterTest, AWriteBeforeTheLastLookIsNeverUndone) {
         ASSERT_NO_FATAL_FAILURE(OpenAndClick());
         disk.beforeCall = [&, step](std::size_t number, const DiskCall&) {
             if (number == disk.Calls().size() - 1 && number - callsBefore == step) {
-                test::WriteFile(path, Theirs());
+                GetParam().write(path, Theirs());
             }
         };
         callsBefore = disk.Calls().size();
@@ -88,6 +118,11 @@ TEST_F(ConcurrentWriterTest, AWriteBeforeTheLastLookIsNeverUndone) {
         disk.beforeCall = nullptr;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Writers, OtherWriterTest,
+                         ::testing::Values(OtherWriter{"InPlace", WriteInPlace},
+                                           OtherWriter{"RenamedOver", RenameOver}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Once the new save game is in place, whatever the other program writes after it stands too.
 TEST_F(ConcurrentWriterTest, AWriteAfterTheNewFileIsInPlaceIsKept) {

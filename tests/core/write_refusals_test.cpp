@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,10 @@ TEST_F(WriteRefusalTest, NameTooLongForABackupBesideItIsRefusedBeforeAnyWrite) {
     // The longest name most file systems hold; its backup's would be longer.
     const fs::path longName = folder / std::string(255, 'S');
     original = TwoCars().Bytes();
-    test::WriteFile(longName, original);
+    // Made in place, as the game makes it: no name fits beside it for a copy to be renamed.
+    std::ofstream(longName, std::ios::binary)
+        .write(reinterpret_cast<const char*>(original.data()),
+               static_cast<std::streamsize>(original.size()));
     editor.Open(longName, "S");
     editor.ClickRow(0);
     ChangeAndSave();

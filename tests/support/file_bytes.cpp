@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "tools/whole_file.h"
+
 namespace kolbenhub::test {
 
 void WriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
@@ -13,11 +15,7 @@ void WriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> 
 }
 
 void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!file.flush()) {
-        throw std::runtime_error("cannot write " + path.string());
-    }
+    tools::WriteWholeFile(path, bytes);
 }
 
 std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path) {

@@ -1,8 +1,13 @@
 #include "tools/whole_file.h"
 
+#include <cstdint>
 #include <fstream>
+#include <span>
 #include <sstream>
 #include <stdexcept>
+
+#include "format/disk.h"
+#include "format/file_replacement.h"
 
 namespace kolbenhub::tools {
 
@@ -20,9 +25,8 @@ void WriteWholeFile(const std::filesystem::path& path, std::string_view bytes) {
     if (path.has_parent_path()) {
         std::filesystem::create_directories(path.parent_path());
     }
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!file.flush()) {
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    if (kolbenhub::WriteWholeFile(SystemDisk(), path, std::span(data, bytes.size()))) {
         throw std::runtime_error("cannot write " + path.string());
     }
 }

@@ -30,4 +30,10 @@ Refusal PutPendingInPlace(const Disk& disk, const std::filesystem::path& target)
 // A write called off after WritePending: its copy removed.
 void DropPending(const Disk& disk, const std::filesystem::path& target);
 
+// The one way the program, its tools, its tests and its benchmarks write a whole file: the
+// steps above. A file that is replaced passes its permissions on. The caller that must compare
+// before it replaces holds the folder's write turn itself.
+Refusal WriteWholeFile(const Disk& disk, const std::filesystem::path& path,
+                       std::span<const std::uint8_t> bytes);
+
 }  // namespace kolbenhub
