@@ -17,7 +17,7 @@ Messages Editor::AdoptCarList(const std::filesystem::path& file,
             }
             break;
         case AdoptionStatus::NotACarList:
-            Tell(messages::NotACarList());
+            Tell(messages::CarListRefused(file, adoption.refusal));
             break;
         case AdoptionStatus::WriteFailed:
             Tell(messages::CarListNotAdopted());

@@ -23,19 +23,10 @@ Messages Editor::ChooseFilter(CarFilter filter) {
 bool Editor::LoadSaveGame(const ChosenFile& file) {
     auto read = ReadSaveGame(file.path);
     if (const auto* failure = std::get_if<ReadFailure>(&read)) {
-        switch (*failure) {
-            case ReadFailure::Missing:
-                Tell(messages::SaveGameMissing());
-                UnloadSaveGame(file.name);
-                return false;
-            case ReadFailure::WrongSize:
-                Tell(messages::NotASaveGame());
-                UnloadSaveGame(file.name);
-                return false;
-            case ReadFailure::Unreadable:
-                UnloadSaveGame();
-                return false;
-        }
+        Tell(failure->problem ? messages::SaveGameNotLoaded(*failure->problem)
+                              : messages::NotASaveGame());
+        UnloadSaveGame(file.name);
+        return false;
     }
     SaveBytes bytes = std::move(std::get<SaveBytes>(read));
     const bool checksumsHeld = ChecksumsHold(bytes);

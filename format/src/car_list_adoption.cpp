@@ -1,33 +1,16 @@
 #include "format/car_list_adoption.h"
 
-#include <fstream>
-#include <string_view>
 #include <system_error>
 #include <variant>
 #include <vector>
 
 #include "format/backup.h"
 #include "format/car_list_file.h"
-#include "format/car_list_parser.h"
+#include "format/whole_file.h"
 
 namespace kolbenhub {
 
 namespace {
-
-std::optional<Bytes> ReadBytes(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : -1;
-    if (size < 0) {
-        return std::nullopt;
-    }
-    Bytes bytes(static_cast<std::size_t>(size));
-    file.seekg(0);
-    file.read(reinterpret_cast<char*>(bytes.data()), size);
-    if (!file || file.gcount() != size) {
-        return std::nullopt;
-    }
-    return bytes;
-}
 
 // The copy waits here, in the same folder, until it is complete on the disk.
 std::filesystem::path PendingName(const std::filesystem::path& ownList) {
@@ -48,9 +31,10 @@ bool KeepEarlierList(const Disk& disk, CarListAdoption& adoption) {
     if (!std::filesystem::exists(adoption.ownList, error)) {
         return !error;
     }
-    const std::optional<Bytes> earlier = ReadBytes(adoption.ownList);
+    const std::variant<FileContent, FileProblem> read = ReadWholeFile(adoption.ownList);
+    const auto* earlier = std::get_if<FileContent>(&read);
     const std::filesystem::path backup = NextBackupName(adoption.ownList);
-    if (!earlier || !MakeBackup(disk, *earlier, backup)) {
+    if (earlier == nullptr || !MakeBackup(disk, *earlier, backup)) {
         return false;
     }
     adoption.backup = backup;
@@ -87,37 +71,24 @@ void Remove(const std::filesystem::path& path) {
 
 }  // namespace
 
-std::optional<std::size_t> CarListSize(const std::filesystem::path& file) {
-    const std::variant<CarTable, CarListFailure> read = ReadCarListFile(file);
-    const auto* cars = std::get_if<CarTable>(&read);
-    if (cars == nullptr || !cars->HasFindableCar()) {
-        return std::nullopt;
-    }
-    return cars->size();
-}
-
 CarListAdoption AdoptCarList(const Disk& disk, const std::filesystem::path& file,
                              const std::filesystem::path& ownFolder) {
     CarListAdoption adoption;
     adoption.ownList = CarListPath(ownFolder);
-    std::error_code error;
-    const std::optional<Bytes> bytes =
-        std::filesystem::is_regular_file(file, error) ? ReadBytes(file) : std::nullopt;
-    if (!bytes) {
+    std::variant<OfferedList, CarListRefusal> offered = ReadOfferedCarList(file);
+    if (const auto* refusal = std::get_if<CarListRefusal>(&offered)) {
+        adoption.refusal = *refusal;
         return adoption;
     }
-    CarTable cars =
-        ParseCarList(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
-    if (!cars.HasFindableCar()) {
-        return adoption;
-    }
+    const FileContent& bytes = std::get<OfferedList>(offered).bytes;
+    CarTable& cars = std::get<OfferedList>(offered).cars;
     adoption.status = AdoptionStatus::WriteFailed;
     const std::filesystem::path pending = PendingName(adoption.ownList);
     if (!MakeFolders(disk, ownFolder)) {
         return adoption;
     }
     Remove(pending);  // left by an adoption that was cut short
-    if (!WriteComplete(disk, *bytes, pending)) {
+    if (!WriteComplete(disk, bytes, pending)) {
         Remove(pending);
         return adoption;
     }

@@ -10,8 +10,9 @@ namespace kolbenhub {
 
 namespace {
 
+// The fix's status for a file it could not read as a save game.
 template <typename Status>
-Status FromReadFailure(ReadFailure failure) {
+Status FromReadFailure(const ReadFailure& failure) {
     switch (failure) {
         case ReadFailure::Missing:
             return Status::Missing;
@@ -25,10 +26,10 @@ Status FromReadFailure(ReadFailure failure) {
 
 }  // namespace
 
-ChecksumCheck CheckChecksums(const std::filesystem::path& save) {
+std::variant<ChecksumCheck, ReadFailure> CheckChecksums(const std::filesystem::path& save) {
     const auto read = ReadSaveGame(save);
     if (const auto* failure = std::get_if<ReadFailure>(&read)) {
-        return FromReadFailure<ChecksumCheck>(*failure);
+        return *failure;
     }
     const SaveBytes& bytes = std::get<SaveBytes>(read);
     if (!HasGameHeader(bytes)) {

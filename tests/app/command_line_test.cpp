@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -110,6 +114,23 @@ INSTANTIATE_TEST_SUITE_P(
                   "falsch: Die Prüfsummen stimmen nicht.\ngut: Die Prüfsummen stimmen.\n",
                   ""}),
     [](const auto& info) { return info.param.name; });
+
+#ifndef _WIN32
+TEST_F(CommandLine, CheckNamesWhyAFileCannotBeRead) {
+    fs::create_directory(folder / "ordner");
+    ASSERT_EQ(mkfifo((folder / "rohr").c_str(), 0600), 0);
+    const ProgramRun run = Start(
+        {QStringLiteral("--check-checksums"), QStringLiteral("ordner"), QStringLiteral("rohr")});
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(run.errors,
+              "ordner: Die Datei konnte nicht gelesen werden. Unter diesem Namen liegt ein "
+              "Ordner.\n"
+              "rohr: Die Datei konnte nicht gelesen werden. Unter diesem Namen liegt keine "
+              "gewöhnliche Datei (z. B. eine Pipe).\n");
+}
+
+#endif
 
 TEST_F(CommandLine, FixCorrectsWrongChecksumsAfterABackup) {
     const ProgramRun run = Start({QStringLiteral("--fix-checksums"), QStringLiteral("falsch")});

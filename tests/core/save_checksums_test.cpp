@@ -198,7 +198,7 @@ class ForeignHeaderFileTest : public test::SaveGameOnDisk,
 TEST_P(ForeignHeaderFileTest, IsNeitherCheckedNorCorrected) {
     const SaveBytes foreign = WithForeignHeader(TwoCars(), GetParam()).Bytes();
     test::WriteFile(path, foreign);
-    EXPECT_EQ(CheckChecksums(path), ChecksumCheck::ForeignHeader);
+    EXPECT_EQ(std::get<ChecksumCheck>(CheckChecksums(path)), ChecksumCheck::ForeignHeader);
     EXPECT_EQ(FixChecksums(SystemDisk(), path).status, ChecksumFix::ForeignHeader);
     EXPECT_EQ(ReadFile(path), foreign);
     EXPECT_FALSE(std::filesystem::exists(Backup(1)));

@@ -187,7 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(
         ::testing::Values(Way::CommandLine, Way::Drop),
         ::testing::Values(RefusedFile{"WrongLength", "Kurz", 63'595, expected::kNotASaveGame},
-                          RefusedFile{"Folder", "Ordner", 1, expected::kSaveGameMissing},
+                          RefusedFile{"Folder", "Ordner", 1,
+                                      expected::SaveGameNotLoaded(expected::kFolder)},
                           RefusedFile{"Missing", "Fehlt", 0, expected::kSaveGameMissing})),
     [](const auto& info) {
         return std::string(std::get<0>(info.param) == Way::CommandLine ? "CommandLine" : "Drop") +

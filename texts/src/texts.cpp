@@ -147,14 +147,69 @@ std::string DisplayPath(const std::filesystem::path& path) {
     return std::string(utf8.begin(), utf8.end());
 }
 
+// Why a file could not be read, what is wrong with a car list, and the program's own way to
+// correct the checksums.
+
+std::string_view ReadProblemText(FileProblem problem) {
+    switch (problem) {
+        case FileProblem::Missing:
+            return "Die Datei wurde nicht gefunden.";
+        case FileProblem::Folder:
+            return "Unter diesem Namen liegt ein Ordner.";
+        case FileProblem::NotRegular:
+            return "Unter diesem Namen liegt keine gewöhnliche Datei (z. B. eine Pipe).";
+        case FileProblem::NoPermission:
+            return "Die Datei darf nicht gelesen werden (keine Leseberechtigung).";
+        case FileProblem::ReadOnly:
+            return "Die Datei ist schreibgeschützt.";
+        case FileProblem::InUse:
+            return "Ein anderes Programm hält die Datei geöffnet und sperrt sie.";
+        case FileProblem::DiskFull:
+            return "Auf dem Datenträger ist kein Platz mehr frei.";
+        case FileProblem::NameTooLong:
+            return "Der Name der Datei ist zu lang für das Dateisystem.";
+        case FileProblem::TooLarge:
+            return "Die Datei ist zu groß, um gelesen zu werden.";
+        case FileProblem::IoError:
+            break;
+    }
+    return "Die Datei konnte wegen eines Ein-/Ausgabefehlers nicht gelesen werden.";
+}
+
+std::string_view LineEndsText(LineEnds ends) {
+    switch (ends) {
+        case LineEnds::Lf:
+            return "Die Zeilen der Datei enden mit LF statt mit CR LF.";
+        case LineEnds::Cr:
+            return "Die Zeilen der Datei enden mit CR statt mit CR LF.";
+        case LineEnds::None:
+        case LineEnds::CrLf:
+        case LineEnds::Mixed:
+            break;
+    }
+    return "Die Zeilen der Datei enden nicht alle mit CR LF.";
+}
+
+namespace {
+
+// The text, with the line ends that made the file no car list after it, where they did.
+std::string WithLineEnds(std::string_view text, const CarListRefusal& refusal,
+                         std::string_view between) {
+    const auto* ends = std::get_if<LineEnds>(&refusal);
+    return ends ? std::string(text).append(between).append(LineEndsText(*ends)) : std::string(text);
+}
+
+}  // namespace
+
 namespace messages {
 
 Message CarListMissing() {
     return MessageOf(kError, "Die Wagenliste wurde nicht gefunden!");
 }
 
-Message CarListUnreadable() {
-    return MessageOf(kError, "Die Wagenliste konnte nicht gelesen werden!");
+Message CarListUnreadable(const std::filesystem::path& file, FileProblem problem) {
+    return MessageOf(kError, JoinLines("Die Wagenliste konnte nicht gelesen werden!",
+                                       DisplayPath(file), ReadProblemText(problem)));
 }
 
 Message AdoptCarListQuestion(const std::string& fileName, std::size_t cars) {
@@ -166,8 +221,11 @@ Message AdoptCarListQuestion(const std::string& fileName, std::size_t cars) {
                                "nun an verwenden?"));
 }
 
-Message NotACarList() {
-    return MessageOf(kError, "Die Datei ist keine Wagenliste!");
+Message CarListRefused(const std::filesystem::path& file, const CarListRefusal& refusal) {
+    if (const auto* problem = std::get_if<FileProblem>(&refusal)) {
+        return CarListUnreadable(file, *problem);
+    }
+    return MessageOf(kError, WithLineEnds("Die Datei ist keine Wagenliste!", refusal, kLineEnd));
 }
 
 Message CarListNotAdopted() {
@@ -175,8 +233,9 @@ Message CarListNotAdopted() {
                                        "Die bisherige Wagenliste bleibt unverändert."));
 }
 
-Message SaveGameMissing() {
-    return MessageOf(kError, "Spielstand konnte nicht geladen werden!");
+Message SaveGameNotLoaded(FileProblem problem) {
+    return MessageOf(
+        kError, JoinLines("Spielstand konnte nicht geladen werden!", ReadProblemText(problem)));
 }
 
 Message NotASaveGame() {
@@ -269,30 +328,40 @@ std::string ReadProblem(const std::filesystem::path& save, std::string_view prob
     return Line(save, std::string(problem) + std::string(kNothingChanged));
 }
 
-constexpr std::string_view kMissing = "Die Datei wurde nicht gefunden.";
 constexpr std::string_view kNotASaveGame = "Die Datei ist kein NFSMW-Spielstand.";
 constexpr std::string_view kForeignHeader =
     "Kennung und Kopf der Datei sind nicht die eines NFSMW-Spielstands.";
 constexpr std::string_view kUnreadable = "Die Datei konnte nicht gelesen werden.";
 
+// A file the command line could not read as a save game, and why.
+std::string ReadFailureText(const ReadFailure& failure) {
+    switch (failure) {
+        case ReadFailure::Missing:
+            return std::string(ReadProblemText(FileProblem::Missing));
+        case ReadFailure::WrongSize:
+            return std::string(kNotASaveGame);
+        case ReadFailure::Unreadable:
+            break;
+    }
+    return std::string(kUnreadable) + " " + std::string(ReadProblemText(*failure.problem));
+}
+
 }  // namespace
 
-std::string CheckReport(const std::filesystem::path& save, ChecksumCheck result) {
-    switch (result) {
+std::string CheckReport(const std::filesystem::path& save,
+                        const std::variant<ChecksumCheck, ReadFailure>& result) {
+    if (const auto* failure = std::get_if<ReadFailure>(&result)) {
+        return Line(save, ReadFailureText(*failure));
+    }
+    switch (std::get<ChecksumCheck>(result)) {
         case ChecksumCheck::Hold:
             return Line(save, "Die Prüfsummen stimmen.");
         case ChecksumCheck::DoNotHold:
             return Line(save, "Die Prüfsummen stimmen nicht.");
         case ChecksumCheck::ForeignHeader:
-            return Line(save, kForeignHeader);
-        case ChecksumCheck::Missing:
-            return Line(save, kMissing);
-        case ChecksumCheck::NotASaveGame:
-            return Line(save, kNotASaveGame);
-        case ChecksumCheck::Unreadable:
             break;
     }
-    return Line(save, kUnreadable);
+    return Line(save, kForeignHeader);
 }
 
 std::string FixReport(const std::filesystem::path& save, const ChecksumFixOutcome& outcome) {
@@ -308,7 +377,7 @@ std::string FixReport(const std::filesystem::path& save, const ChecksumFixOutcom
         case ChecksumFix::ForeignHeader:
             return ReadProblem(save, kForeignHeader);
         case ChecksumFix::Missing:
-            return ReadProblem(save, kMissing);
+            return ReadProblem(save, ReadProblemText(FileProblem::Missing));
         case ChecksumFix::NotASaveGame:
             return ReadProblem(save, kNotASaveGame);
         case ChecksumFix::Unreadable:
@@ -334,8 +403,11 @@ std::string CarListAdopted(std::size_t cars, const std::filesystem::path& ownLis
     return text;
 }
 
-std::string NotACarList(const std::filesystem::path& file) {
-    return ReadProblem(file, "Die Datei ist keine Wagenliste.");
+std::string CarListRefused(const std::filesystem::path& file, const CarListRefusal& refusal) {
+    if (const auto* problem = std::get_if<FileProblem>(&refusal)) {
+        return ReadProblem(file, ReadFailureText(ReadFailure{*problem}));
+    }
+    return ReadProblem(file, WithLineEnds("Die Datei ist keine Wagenliste.", refusal, " "));
 }
 
 std::string CarListNotAdopted(const std::filesystem::path& file) {

@@ -84,8 +84,13 @@ void MainWindow::OpenSaveGame(const ChosenFile& file) {
 
 void MainWindow::OpenDroppedFile(const QString& path) {
     const ChosenFile file = ChosenFileAt(path);
-    const std::optional<std::size_t> cars = OfferedCarList(file.path);
-    if (!cars || !ownCarListFolder_) {
+    DroppedFile dropped = OfferedCarList(file.path);
+    if (auto* refusal = std::get_if<Message>(&dropped)) {
+        AfterAct({std::move(*refusal)});
+        return;
+    }
+    const auto* cars = std::get_if<std::size_t>(&dropped);
+    if (cars == nullptr || !ownCarListFolder_) {
         OpenSaveGame(file);
         return;
     }

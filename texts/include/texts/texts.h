@@ -10,10 +10,15 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
+#include "format/car_list_offer.h"
 #include "format/categories.h"
 #include "format/checksum_files.h"
+#include "format/file_problem.h"
+#include "format/line_ends.h"
+#include "format/save_file.h"
 #include "rules/level_table.h"
 #include "texts/list_columns.h"
 
@@ -72,15 +77,17 @@ namespace messages {
 
 // The car list: the player's own, or the one beside the program.
 Message CarListMissing();
-Message CarListUnreadable();
+Message CarListUnreadable(const std::filesystem::path& file, FileProblem problem);
 // A car list dropped onto the window, offered as the player's own: the question, and what
 // went wrong after the player said yes.
 Message AdoptCarListQuestion(const std::string& fileName, std::size_t cars);
-Message NotACarList();
+// A file refused as a car list: one the system would not give is named with the reason, as an
+// unreadable list; any other is no car list, with what is wrong with it where that is known.
+Message CarListRefused(const std::filesystem::path& file, const CarListRefusal& refusal);
 Message CarListNotAdopted();
 
-// Opening a save game.
-Message SaveGameMissing();
+// Opening a save game: the system would not give its bytes, or it has not a save game's size.
+Message SaveGameNotLoaded(FileProblem problem);
 Message NotASaveGame();
 
 // Selecting a car.
@@ -104,13 +111,14 @@ Message WriteFailed(const std::filesystem::path& backup);
 // The command line's texts: what it prints for each file, and its help.
 namespace command_line {
 
-std::string CheckReport(const std::filesystem::path& save, ChecksumCheck result);
+std::string CheckReport(const std::filesystem::path& save,
+                        const std::variant<ChecksumCheck, ReadFailure>& result);
 std::string FixReport(const std::filesystem::path& save, const ChecksumFixOutcome& outcome);
 // What adopting a car list did: how many cars, where the list lives now, and where an earlier
 // own list is kept.
 std::string CarListAdopted(std::size_t cars, const std::filesystem::path& ownList,
                            const std::optional<std::filesystem::path>& backup);
-std::string NotACarList(const std::filesystem::path& file);
+std::string CarListRefused(const std::filesystem::path& file, const CarListRefusal& refusal);
 std::string CarListNotAdopted(const std::filesystem::path& file);
 
 inline constexpr std::string_view kDescription =
@@ -138,5 +146,10 @@ inline constexpr std::string_view kCarListAlone =
 
 // A path as the player reads it in a message or on the command line.
 std::string DisplayPath(const std::filesystem::path& path);
+
+// One sentence: why the system would not give a file's bytes.
+std::string_view ReadProblemText(FileProblem problem);
+// One sentence: how the lines of a file end where a car list's end in CR LF.
+std::string_view LineEndsText(LineEnds ends);
 
 }  // namespace kolbenhub
