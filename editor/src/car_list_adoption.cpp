@@ -12,8 +12,8 @@ Messages Editor::AdoptCarList(const std::filesystem::path& file,
     switch (adoption.status) {
         case AdoptionStatus::Adopted:
             session_.cars = std::move(adoption.cars);
-            if (session_.Loaded() && !SearchCars()) {
-                UnloadSaveGame();
+            if (session_.Loaded()) {
+                SearchOrRefuse();
             }
             break;
         case AdoptionStatus::NotACarList:

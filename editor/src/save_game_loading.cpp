@@ -14,9 +14,7 @@ Opening Editor::OpenSaveGame(const ChosenFile& file) {
 
 Messages Editor::ChooseFilter(CarFilter filter) {
     session_.filter = filter;
-    if (!SearchCars()) {
-        UnloadSaveGame();
-    }
+    SearchOrRefuse();
     return Told();
 }
 
@@ -32,11 +30,16 @@ bool Editor::LoadSaveGame(const ChosenFile& file) {
     const bool checksumsHeld = ChecksumsHold(bytes);
     session_.saveGame =
         LoadedSaveGame{file.path, file.name, std::move(bytes), checksumsHeld, {}, std::nullopt};
-    if (!SearchCars()) {
-        UnloadSaveGame();
-        return false;
+    return SearchOrRefuse();
+}
+
+bool Editor::SearchOrRefuse() {
+    if (SearchCars()) {
+        return true;
     }
-    return true;
+    Tell(messages::RecordBeyondEnd());
+    UnloadSaveGame(session_.FileName());
+    return false;
 }
 
 namespace {

@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    .Bytes());
                            return folder / "Kaputt";
                        },
-                       std::nullopt, false}),
+                       test::expected::kRecordBeyondEnd, true}),
     [](const auto& info) { return info.param.name; });
 
 #ifndef _WIN32
@@ -303,8 +303,8 @@ TEST_F(OpenTest, SearchFailureByFilterOptionLeavesNoSaveGameLoaded) {
     editor.Open(path, "Ende");
     ASSERT_EQ(editor.session().Rows().size(), 1u);
     editor.ChooseMyCars();
-    EXPECT_TRUE(editor.messages.shown.empty());
-    EXPECT_EQ(editor.session().FileName(), std::nullopt);
+    EXPECT_EQ(editor.messages.shown, std::vector<Message>{test::expected::kRecordBeyondEnd});
+    EXPECT_EQ(editor.session().FileName(), "Ende");
     EXPECT_TRUE(editor.session().ListsNoSaveGame());
     EXPECT_FALSE(editor.session().SaveEnabled());
     EXPECT_EQ(editor.session().Loaded(), nullptr);

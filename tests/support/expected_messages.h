@@ -46,6 +46,10 @@ inline Message SaveGameNotLoaded(const std::string& cause) {
 }
 inline const Message kSaveGameMissing = SaveGameNotLoaded(kMissingFile);
 inline const Message kNotASaveGame{"Fehler", "Die gewählte Datei ist kein NFSMW-Spielstand!"};
+inline const Message kRecordBeyondEnd{
+    "Fehler",
+    "Die gewählte Datei ist kein NFSMW-Spielstand!\n"
+    "Ein Eintrag der Datei verweist auf Daten hinter ihrem Ende."};
 
 inline const Message kDuplicateCar{
     "Wagen doppelt",

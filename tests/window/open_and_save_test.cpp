@@ -128,14 +128,14 @@ TEST_F(WindowEditing, APipeIsRefusedWithItsCause) {
 }
 #endif
 
-TEST_F(WindowEditing, ARecordAtTheVeryEndLeavesNoSaveGameLoaded) {
+TEST_F(WindowEditing, ARecordAtTheVeryEndIsRefusedAndSaysWhy) {
     const auto broken = saveFolder / "Kaputt";
     WriteFile(broken, SaveBuilder()
                           .Pattern(layout::kSaveSize - 10, SampleKey(2), layout::kFilterCareerCars)
                           .Bytes());
     OpenSaveGame(broken);
-    EXPECT_TRUE(Told().empty());
-    EXPECT_EQ(Title(), TitleShowing(QStringLiteral("Kein Spielstand geladen")));
+    EXPECT_EQ(Told(), std::vector<Message>{expected::kRecordBeyondEnd});
+    EXPECT_EQ(Title(), TitleShowing(QStringLiteral("Kaputt")));
     ASSERT_EQ(List()->model()->rowCount(), 1);
     EXPECT_EQ(Cell(0, 0), QStringLiteral("Kein Spielstand geladen"));
     EXPECT_FALSE(SaveEnabled());

@@ -192,6 +192,9 @@ std::string_view LineEndsText(LineEnds ends) {
 
 namespace {
 
+constexpr std::string_view kRecordBeyondEnd =
+    "Ein Eintrag der Datei verweist auf Daten hinter ihrem Ende.";
+
 // The text, with the line ends that made the file no car list after it, where they did.
 std::string WithLineEnds(std::string_view text, const CarListRefusal& refusal,
                          std::string_view between) {
@@ -240,6 +243,10 @@ Message SaveGameNotLoaded(FileProblem problem) {
 
 Message NotASaveGame() {
     return MessageOf(kError, "Die gewählte Datei ist kein NFSMW-Spielstand!");
+}
+
+Message RecordBeyondEnd() {
+    return MessageOf(kError, JoinLines(NotASaveGame().text, kRecordBeyondEnd));
 }
 
 Message DuplicateCar() {

@@ -86,9 +86,11 @@ Message AdoptCarListQuestion(const std::string& fileName, std::size_t cars);
 Message CarListRefused(const std::filesystem::path& file, const CarListRefusal& refusal);
 Message CarListNotAdopted();
 
-// Opening a save game: the system would not give its bytes, or it has not a save game's size.
+// Opening a save game: the system would not give its bytes, it has not a save game's size, or
+// a record of it points beyond its end.
 Message SaveGameNotLoaded(FileProblem problem);
 Message NotASaveGame();
+Message RecordBeyondEnd();
 
 // Selecting a car.
 Message DuplicateCar();
