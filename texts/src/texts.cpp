@@ -64,8 +64,11 @@ std::string Title(const std::optional<std::string>& fileName) {
     return title;
 }
 
-std::string NoCarsFound(std::size_t carsUnderOtherOption) {
+std::string NoCarsFound(std::size_t carsUnderOtherOption, bool gameHeader) {
     std::string hint = "Keine Wagen gefunden. ";
+    if (carsUnderOtherOption == 0 && !gameHeader) {
+        return hint + "Die Datei beginnt nicht wie ein NFSMW-Spielstand.";
+    }
     if (carsUnderOtherOption == 0) {
         return hint +
                "Die Wagenliste kennt keinen Wagen dieses Spielstands. Eine passende Wagenliste "

@@ -49,8 +49,9 @@ inline constexpr std::string_view kCareerCarsOption = "\"Karrierewagen\" (keine 
 inline constexpr std::string_view kMyCarsOption = "\"Meine Wagen\"";
 
 // What the empty car list says when the loaded save game holds no car of the chosen kind,
-// given how many cars the other option lists.
-std::string NoCarsFound(std::size_t carsUnderOtherOption);
+// given how many cars the other option lists and whether the file starts like the game's save
+// games: one that does not is no save game, whatever the car list.
+std::string NoCarsFound(std::size_t carsUnderOtherOption, bool gameHeader);
 
 // The tuning frame: its caption names the car shown.
 inline constexpr std::string_view kNoCarChosen = "Kein Wagen gewählt";
