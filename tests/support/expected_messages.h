@@ -108,10 +108,13 @@ inline Message SavedEndingWith(const std::filesystem::path& backup, const std::s
                 PathText(backup) + "\n gesichert.\n" + last};
 }
 
-// A save game whose checksums did not hold when it was loaded: they are still to be corrected.
+// A save game whose checksums did not hold when it was loaded: they are still to be corrected,
+// and the program's command line can do that.
 inline Message Saved(const std::filesystem::path& backup) {
     return SavedEndingWith(
-        backup, "Bitte vergessen sie nicht die Checksummen mit dem Summenfix zu korrigieren!");
+        backup,
+        "Bitte vergessen sie nicht die Checksummen mit dem Summenfix zu korrigieren!\n"
+        "Das geht auch mit: kolbenhub --fix-checksums DATEI");
 }
 
 inline Message SavedWithChecksums(const std::filesystem::path& backup) {

@@ -195,6 +195,7 @@ std::string_view LineEndsText(LineEnds ends) {
 
 namespace {
 
+constexpr std::string_view kFixOnCommandLine = "Das geht auch mit: kolbenhub --fix-checksums DATEI";
 constexpr std::string_view kRecordBeyondEnd =
     "Ein Eintrag der Datei verweist auf Daten hinter ihrem Ende.";
 
@@ -287,10 +288,12 @@ Message JunkmanTurboNeedsLevel() {
 }
 
 Message Saved(const std::filesystem::path& backup, bool checksumsCorrected) {
+    const std::string checksums = checksumsCorrected
+                                      ? std::string(kChecksumsCorrected)
+                                      : JoinLines(kCorrectChecksums, kFixOnCommandLine);
     return MessageOf("Gespeichert",
                      JoinLines("Datei gespeichert!", "Die vorherige Version wurde unter dem Namen:",
-                               DisplayPath(backup), " gesichert.",
-                               checksumsCorrected ? kChecksumsCorrected : kCorrectChecksums));
+                               DisplayPath(backup), " gesichert.", checksums));
 }
 
 Message SaveTargetMissing() {
