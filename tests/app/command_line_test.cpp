@@ -130,7 +130,37 @@ TEST_F(CommandLine, CheckNamesWhyAFileCannotBeRead) {
               "gewöhnliche Datei (z. B. eine Pipe).\n");
 }
 
+// A name from a medium mounted with a Latin-1 character set: its bytes are no UTF-8, and the
+// program must hand them to the system as it got them. A shell passes the byte, as a script
+// does.
+TEST_F(CommandLine, CheckFindsAFileWhoseNameIsNoUtf8) {
+    WriteFile(folder / fs::path(std::string("Spiel\xE9")), kHolding);
+    const ProgramRun run =
+        RunProgram(QStringLiteral("/bin/sh"),
+                   {QStringLiteral("-c"),
+                    QStringLiteral("exec \"$0\" --check-checksums \"$(printf 'Spiel\\351')\""),
+                    QStringLiteral(KOLBENHUB_PROGRAM)},
+                   folder.Path());
+    EXPECT_EQ(run.exitStatus, 0) << run.errors;
+    EXPECT_EQ(run.output, "Spiel\xE9: Die Prüfsummen stimmen.\n");
+}
 #endif
+
+// A ".." after a symbolic link leads where the system takes it: out of the link's target.
+TEST_F(CommandLine, CheckFollowsALinkBeforeItsDotDot) {
+    fs::create_directories(folder / "tief" / "innen");
+    std::error_code error;
+    fs::create_directory_symlink(fs::path("tief") / "innen", folder / "verweis", error);
+    if (error) {
+        GTEST_SKIP() << "this system makes no symbolic links here: " << error.message();
+    }
+    WriteFile(folder / "tief" / "Spiel02", kHolding);
+    WriteFile(folder / "Spiel02", std::string(100, 'x'));
+    const ProgramRun run =
+        Start({QStringLiteral("--check-checksums"), QStringLiteral("verweis/../Spiel02")});
+    EXPECT_EQ(run.exitStatus, 0) << run.errors;
+    EXPECT_EQ(run.output, "verweis/../Spiel02: Die Prüfsummen stimmen.\n");
+}
 
 TEST_F(CommandLine, FixCorrectsWrongChecksumsAfterABackup) {
     const ProgramRun run = Start({QStringLiteral("--fix-checksums"), QStringLiteral("falsch")});

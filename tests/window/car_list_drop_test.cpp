@@ -169,7 +169,7 @@ TEST_P(CarListDropAnsweredByKey, ReturnSaysYesAndEscapeNo) {
         }
     });
     answer.start(10);
-    window->OpenDroppedFile(QStringFromPath(list));
+    window->OpenDroppedFile(list);
     answer.stop();
     EXPECT_TRUE(text.startsWith(QStringLiteral("Die Datei „Spiel-Liste.bin“ ist eine Wagenliste")));
     buttons.sort();

@@ -63,14 +63,14 @@ MainWindow::MainWindow(Editor& editor, Services services)
     CreateCarFrame(content);
     CreateTuningFrame(content);
     SetTabOrder();
-    new FileDrop(*this, [this](const QString& path) { OpenDroppedFile(path); });
+    new FileDrop(*this, [this](const std::filesystem::path& path) { OpenDroppedFile(path); });
     DrawSession();
     ConnectActs();
 }
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::OpenSaveGame(const QString& path) {
+void MainWindow::OpenSaveGame(const std::filesystem::path& path) {
     OpenSaveGame(ChosenFileAt(path));
 }
 
@@ -82,7 +82,7 @@ void MainWindow::OpenSaveGame(const ChosenFile& file) {
     AfterAct(std::move(opening.told));
 }
 
-void MainWindow::OpenDroppedFile(const QString& path) {
+void MainWindow::OpenDroppedFile(const std::filesystem::path& path) {
     const ChosenFile file = ChosenFileAt(path);
     DroppedFile dropped = OfferedCarList(file.path);
     if (auto* refusal = std::get_if<Message>(&dropped)) {
