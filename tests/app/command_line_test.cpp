@@ -159,7 +159,9 @@ TEST_F(CommandLine, CheckFollowsALinkBeforeItsDotDot) {
     const ProgramRun run =
         Start({QStringLiteral("--check-checksums"), QStringLiteral("verweis/../Spiel02")});
     EXPECT_EQ(run.exitStatus, 0) << run.errors;
-    EXPECT_EQ(run.output, "verweis/../Spiel02: Die Prüfsummen stimmen.\n");
+    // Windows writes the name with its own separators.
+    const std::u8string named = fs::path("verweis/../Spiel02").make_preferred().u8string();
+    EXPECT_EQ(run.output, std::string(named.begin(), named.end()) + ": Die Prüfsummen stimmen.\n");
 }
 
 TEST_F(CommandLine, FixCorrectsWrongChecksumsAfterABackup) {
