@@ -4,12 +4,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 
 #include "format/car_list_file.h"
+#include "format/whole_file.h"
 #include "tools/temp_folder.h"
 #include "workload_cars.h"
 
@@ -18,11 +17,12 @@ namespace kolbenhub::bench {
 namespace {
 
 std::string ShippedList() {
-    std::ifstream file(KOLBENHUB_SHIPPED_CAR_LIST, std::ios::binary);
-    if (!file) {
+    const std::variant<FileContent, FileProblem> read = ReadWholeFile(KOLBENHUB_SHIPPED_CAR_LIST);
+    const auto* bytes = std::get_if<FileContent>(&read);
+    if (bytes == nullptr) {
         throw std::runtime_error("cannot read the shipped car list");
     }
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return {bytes->begin(), bytes->end()};
 }
 
 void MeasureReading(benchmark::State& state, const std::string& list) {
@@ -31,7 +31,7 @@ void MeasureReading(benchmark::State& state, const std::string& list) {
     std::size_t cars = 0;
     bool failed = false;
     for (auto _ : state) {
-        const std::variant<CarTable, CarListFailure> table =
+        const std::variant<CarTable, FileProblem> table =
             ReadCarListFile(CarListPath(folder.Path()));
         failed = failed || !std::holds_alternative<CarTable>(table);
         cars = failed ? 0 : std::get<CarTable>(table).size();

@@ -12,14 +12,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "format/car_list_file.h"
+#include "format/whole_file.h"
 #include "probe_folder.h"
 #include "probe_run.h"
 #include "workload_cars.h"
@@ -45,11 +45,12 @@ struct Medians {
 };
 
 std::string ReadFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    const std::variant<FileContent, FileProblem> read = ReadWholeFile(path);
+    const auto* bytes = std::get_if<FileContent>(&read);
+    if (bytes == nullptr) {
         throw std::runtime_error("cannot read " + path.string());
     }
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return {bytes->begin(), bytes->end()};
 }
 
 double Median(std::vector<double> values) {

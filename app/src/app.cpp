@@ -64,7 +64,7 @@ int RunEditor(const CarListPlaces& places, Dialogs& dialogs, LinkOpener& links,
 int RunKolbenhub(int argc, char** argv, std::function<void(QWidget&)> onShown) {
     QApplication app(argc, argv);
     LoadGermanQtTranslations(app);
-    const WindowArguments arguments = ReadWindowArguments(QCoreApplication::arguments());
+    const WindowArguments arguments = ReadWindowArguments(ProgramArguments(argc, argv));
     if (!arguments.valid) {
         return kExitTrouble;
     }

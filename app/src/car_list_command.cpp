@@ -18,7 +18,7 @@ CommandReport InstallCarList(const Disk& disk, const std::filesystem::path& file
                     {},
                     kExitFine};
         case AdoptionStatus::NotACarList:
-            return {{}, command_line::NotACarList(file), kExitTrouble};
+            return {{}, command_line::CarListRefused(file, adoption.refusal), kExitTrouble};
         case AdoptionStatus::OwnListBlocked:
             return {{},
                     command_line::OwnCarListBlocked(adoption.ownList, *adoption.problem),

@@ -9,15 +9,20 @@ namespace kolbenhub {
 
 namespace {
 
-int ExitStatusOf(ChecksumCheck result) {
-    switch (result) {
+int ExitStatusOf(const std::variant<ChecksumCheck, ReadFailure>& result) {
+    const auto* check = std::get_if<ChecksumCheck>(&result);
+    if (check == nullptr) {
+        return kExitTrouble;
+    }
+    switch (*check) {
         case ChecksumCheck::Hold:
             return kExitFine;
         case ChecksumCheck::DoNotHold:
             return kExitChecksumsWrong;
-        default:
-            return kExitTrouble;
+        case ChecksumCheck::ForeignHeader:
+            break;
     }
+    return kExitTrouble;
 }
 
 int ExitStatusOf(ChecksumFix status) {
@@ -37,7 +42,7 @@ CommandReport RunChecksumCommand(ChecksumCommand command,
     CommandReport report;
     for (const std::filesystem::path& save : saves) {
         if (command == ChecksumCommand::Check) {
-            const ChecksumCheck result = CheckChecksums(save);
+            const std::variant<ChecksumCheck, ReadFailure> result = CheckChecksums(save);
             Add(report, command_line::CheckReport(save, result), ExitStatusOf(result));
         } else {
             const ChecksumFixOutcome outcome = FixChecksums(disk, save);

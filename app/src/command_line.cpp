@@ -166,7 +166,7 @@ int RunCommandLine(int argc, char** argv) {
     QCoreApplication::setApplicationVersion(ToQString(kVersion));
     LoadGermanQtTranslations(app);
     ProgramParser program;
-    if (!program.Parse(QCoreApplication::arguments())) {
+    if (!program.Parse(ProgramArguments(argc, argv))) {
         return kExitTrouble;
     }
     // Printed here rather than by Qt, which on Windows shows them in a message box.
@@ -191,7 +191,7 @@ WindowArguments ReadWindowArguments(const QStringList& arguments) {
         return {false, std::nullopt};
     }
     const QStringList files = program.parser.positionalArguments();
-    return {true, files.isEmpty() ? std::nullopt : std::optional(files.first())};
+    return {true, files.isEmpty() ? std::nullopt : std::optional(ToPath(files.first()))};
 }
 
 }  // namespace kolbenhub

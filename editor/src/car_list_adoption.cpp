@@ -12,12 +12,12 @@ Messages Editor::AdoptCarList(const std::filesystem::path& file,
     switch (adoption.status) {
         case AdoptionStatus::Adopted:
             session_.cars = std::move(adoption.cars);
-            if (session_.Loaded() && !SearchCars()) {
-                UnloadSaveGame();
+            if (session_.Loaded()) {
+                SearchOrRefuse();
             }
             break;
         case AdoptionStatus::NotACarList:
-            Tell(messages::NotACarList());
+            Tell(messages::CarListRefused(file, adoption.refusal));
             break;
         case AdoptionStatus::OwnListBlocked:
             Tell(messages::OwnCarListBlocked(adoption.ownList, *adoption.problem));

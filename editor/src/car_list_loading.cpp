@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "format/car_list_adoption.h"
+#include "format/car_list_offer.h"
 #include "format/save_layout.h"
 
 namespace kolbenhub {
@@ -12,22 +12,28 @@ std::variant<CarTable, Message> LoadCarList(const CarListPlaces& places) {
     if (auto* table = std::get_if<CarTable>(&read)) {
         return std::move(*table);
     }
-    switch (std::get<CarListFailure>(read)) {
-        case CarListFailure::Missing:
-            return messages::CarListMissing();
-        case CarListFailure::Unreadable:
-            break;
+    const CarListFailure& failure = std::get<CarListFailure>(read);
+    if (failure.problem == FileProblem::Missing) {
+        return messages::CarListMissing();
     }
-    return messages::CarListUnreadable();
+    return messages::CarListUnreadable(failure.file, failure.problem);
 }
 
-std::optional<std::size_t> OfferedCarList(const std::filesystem::path& file) {
+DroppedFile OfferedCarList(const std::filesystem::path& file) {
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(file, error);
     if (error || size == layout::kSaveSize) {
-        return std::nullopt;
+        return OpenAsSaveGame{};
     }
-    return CarListSize(file);
+    const std::variant<std::size_t, CarListRefusal> offer = CarListSize(file);
+    if (const auto* cars = std::get_if<std::size_t>(&offer)) {
+        return *cars;
+    }
+    const CarListRefusal& refusal = std::get<CarListRefusal>(offer);
+    if (std::holds_alternative<LineEnds>(refusal)) {
+        return messages::CarListRefused(file, refusal);
+    }
+    return OpenAsSaveGame{};
 }
 
 }  // namespace kolbenhub

@@ -14,38 +14,32 @@ Opening Editor::OpenSaveGame(const ChosenFile& file) {
 
 Messages Editor::ChooseFilter(CarFilter filter) {
     session_.filter = filter;
-    if (!SearchCars()) {
-        UnloadSaveGame();
-    }
+    SearchOrRefuse();
     return Told();
 }
 
 bool Editor::LoadSaveGame(const ChosenFile& file) {
     auto read = ReadSaveGame(file.path);
     if (const auto* failure = std::get_if<ReadFailure>(&read)) {
-        switch (*failure) {
-            case ReadFailure::Missing:
-                Tell(messages::SaveGameMissing());
-                UnloadSaveGame(file.name);
-                return false;
-            case ReadFailure::WrongSize:
-                Tell(messages::NotASaveGame());
-                UnloadSaveGame(file.name);
-                return false;
-            case ReadFailure::Unreadable:
-                UnloadSaveGame();
-                return false;
-        }
+        Tell(failure->problem ? messages::SaveGameNotLoaded(*failure->problem)
+                              : messages::NotASaveGame());
+        UnloadSaveGame(file.name);
+        return false;
     }
     SaveBytes bytes = std::move(std::get<SaveBytes>(read));
     const bool checksumsHeld = ChecksumsHold(bytes);
     session_.saveGame =
         LoadedSaveGame{file.path, file.name, std::move(bytes), checksumsHeld, {}, std::nullopt};
-    if (!SearchCars()) {
-        UnloadSaveGame();
-        return false;
+    return SearchOrRefuse();
+}
+
+bool Editor::SearchOrRefuse() {
+    if (SearchCars()) {
+        return true;
     }
-    return true;
+    Tell(messages::RecordBeyondEnd());
+    UnloadSaveGame(session_.FileName());
+    return false;
 }
 
 namespace {

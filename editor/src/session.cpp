@@ -1,6 +1,12 @@
 #include "editor/session.h"
 
+#include "format/save_checksums.h"
+
 namespace kolbenhub {
+
+bool LoadedSaveGame::StartsLikeSaveGame() const {
+    return HasGameHeader(bytes);
+}
 
 std::optional<std::string> EditingSession::FileName() const {
     if (const LoadedSaveGame* loaded = Loaded()) {

@@ -1,13 +1,11 @@
 #include "format/car_list_adoption.h"
 
-#include <string_view>
 #include <system_error>
 #include <variant>
 #include <vector>
 
 #include "format/backup.h"
 #include "format/car_list_file.h"
-#include "format/car_list_parser.h"
 #include "format/file_replacement.h"
 #include "format/whole_file.h"
 #include "format/write_turn.h"
@@ -83,29 +81,17 @@ bool PutInPlace(const Disk& disk, const Bytes& bytes, CarListAdoption& adoption)
 
 }  // namespace
 
-std::optional<std::size_t> CarListSize(const std::filesystem::path& file) {
-    const std::variant<CarTable, CarListFailure> read = ReadCarListFile(file);
-    const auto* cars = std::get_if<CarTable>(&read);
-    if (cars == nullptr || !cars->HasFindableCar()) {
-        return std::nullopt;
-    }
-    return cars->size();
-}
-
 CarListAdoption AdoptCarList(const Disk& disk, const std::filesystem::path& file,
                              const std::filesystem::path& ownFolder) {
     CarListAdoption adoption;
     adoption.ownList = CarListPath(ownFolder);
-    const std::variant<FileContent, FileProblem> read = ReadWholeFile(file);
-    const auto* bytes = std::get_if<FileContent>(&read);
-    if (bytes == nullptr) {
+    std::variant<OfferedList, CarListRefusal> offered = ReadOfferedCarList(file);
+    if (const auto* refusal = std::get_if<CarListRefusal>(&offered)) {
+        adoption.refusal = *refusal;
         return adoption;
     }
-    CarTable cars =
-        ParseCarList(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
-    if (!cars.HasFindableCar()) {
-        return adoption;
-    }
+    const FileContent& bytes = std::get<OfferedList>(offered).bytes;
+    CarTable& cars = std::get<OfferedList>(offered).cars;
     adoption.status = AdoptionStatus::WriteFailed;
     adoption.problem = MakeFolders(disk, ownFolder);
     if (adoption.problem) {
@@ -117,7 +103,7 @@ CarListAdoption AdoptCarList(const Disk& disk, const std::filesystem::path& file
         adoption.status = AdoptionStatus::Busy;
         return adoption;
     }
-    if (!PutInPlace(disk, *bytes, adoption)) {
+    if (!PutInPlace(disk, bytes, adoption)) {
         return adoption;
     }
     adoption.status = AdoptionStatus::Adopted;

@@ -11,8 +11,9 @@ namespace kolbenhub {
 
 namespace {
 
+// The fix's status for a file it could not read as a save game.
 template <typename Status>
-Status FromReadFailure(ReadFailure failure) {
+Status FromReadFailure(const ReadFailure& failure) {
     switch (failure) {
         case ReadFailure::Missing:
             return Status::Missing;
@@ -50,10 +51,10 @@ ChecksumFix FixOf(WriteStatus status) {
 
 }  // namespace
 
-ChecksumCheck CheckChecksums(const std::filesystem::path& save) {
+std::variant<ChecksumCheck, ReadFailure> CheckChecksums(const std::filesystem::path& save) {
     const auto read = ReadSaveGame(save);
     if (const auto* failure = std::get_if<ReadFailure>(&read)) {
-        return FromReadFailure<ChecksumCheck>(*failure);
+        return *failure;
     }
     const SaveBytes& bytes = std::get<SaveBytes>(read);
     if (!HasGameHeader(bytes)) {
@@ -65,7 +66,7 @@ ChecksumCheck CheckChecksums(const std::filesystem::path& save) {
 ChecksumFixOutcome FixChecksums(const Disk& disk, const std::filesystem::path& save) {
     const auto read = ReadSaveGame(save);
     if (const auto* failure = std::get_if<ReadFailure>(&read)) {
-        return {FromReadFailure<ChecksumFix>(*failure), {}, {}};
+        return {FromReadFailure<ChecksumFix>(*failure), {}, failure->problem};
     }
     const SaveBytes& bytes = std::get<SaveBytes>(read);
     if (!HasGameHeader(bytes)) {

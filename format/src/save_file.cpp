@@ -1,8 +1,7 @@
 #include "format/save_file.h"
 
-#include <fstream>
-
 #include "format/save_layout.h"
+#include "format/whole_file.h"
 
 namespace kolbenhub {
 
@@ -12,24 +11,19 @@ bool FileExists(const std::filesystem::path& path) {
 }
 
 std::variant<SaveBytes, ReadFailure> ReadSaveGame(const std::filesystem::path& path) {
-    if (!FileExists(path)) {
-        return ReadFailure::Missing;
+    // A file larger than a save game is refused before it is read.
+    std::variant<FileContent, FileProblem> read = ReadWholeFile(path, layout::kSaveSize);
+    if (const auto* problem = std::get_if<FileProblem>(&read)) {
+        if (*problem == FileProblem::TooLarge) {
+            return ReadFailure{std::nullopt};
+        }
+        return ReadFailure{*problem};
     }
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error) {
-        return ReadFailure::Unreadable;
+    SaveBytes& bytes = std::get<FileContent>(read);
+    if (bytes.size() != layout::kSaveSize) {
+        return ReadFailure{std::nullopt};
     }
-    if (size != layout::kSaveSize) {
-        return ReadFailure::WrongSize;
-    }
-    std::ifstream file(path, std::ios::binary);
-    SaveBytes buffer(layout::kSaveSize);
-    if (!file.read(reinterpret_cast<char*>(buffer.data()),
-                   static_cast<std::streamsize>(buffer.size()))) {
-        return ReadFailure::Unreadable;
-    }
-    return buffer;
+    return std::move(bytes);
 }
 
 }  // namespace kolbenhub

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <iterator>
 #include <string>
+#include <variant>
+
+#include "format/whole_file.h"
 
 namespace kolbenhub {
 
@@ -63,10 +64,11 @@ std::optional<fs::path> GameSaveFolderInPrefix(const fs::path& prefix) {
     return std::nullopt;
 }
 
+// The file's text; none where it cannot be read, which lists no library.
 std::string ReadText(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::string text{std::istreambuf_iterator<char>(file), {}};
-    return file.bad() ? std::string() : text;
+    const std::variant<FileContent, FileProblem> read = ReadWholeFile(path);
+    const auto* bytes = std::get_if<FileContent>(&read);
+    return bytes == nullptr ? std::string() : std::string(bytes->begin(), bytes->end());
 }
 
 // A library is reached under several names (~/.steam/steam usually links to the other root,

@@ -32,8 +32,9 @@ TEST_F(ChecksumCommandTest, CommandLineCorrectionThatFailsToWriteNamesTheComplet
     EXPECT_EQ(report.output, "");
     EXPECT_EQ(report.errors,
               test::expected::PathText(path) +
-                  ": Die Prüfsummen konnten nicht geschrieben werden. Der Datenträger meldet "
-                  "einen Ein-/Ausgabefehler. Die Datei ist unverändert; die vorherige Version "
+                  ": Die Prüfsummen konnten nicht geschrieben werden. Die Datei konnte wegen "
+                  "eines Ein-/Ausgabefehlers nicht geschrieben werden. Die Datei ist "
+                  "unverändert; die vorherige Version "
                   "liegt außerdem unter dem Namen: " +
                   test::expected::PathText(Backup(1)) + "\n");
     EXPECT_EQ(ReadFile(Backup(1)), wrong);

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -110,6 +114,73 @@ INSTANTIATE_TEST_SUITE_P(
                   "falsch: Die Prüfsummen stimmen nicht.\ngut: Die Prüfsummen stimmen.\n",
                   ""}),
     [](const auto& info) { return info.param.name; });
+
+#ifndef _WIN32
+// Checking and fixing alike: what stands under a name that is no file is said, and a pipe does
+// not hold the program up.
+class UnreadableFileCommand : public CommandLine,
+                              public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(UnreadableFileCommand, NamesWhyAFileCannotBeRead) {
+    fs::create_directory(folder / "ordner");
+    ASSERT_EQ(mkfifo((folder / "rohr").c_str(), 0600), 0);
+    const ProgramRun run =
+        Start({QString::fromLatin1(GetParam()), QStringLiteral("ordner"), QStringLiteral("rohr")});
+    const std::string unchanged =
+        std::string(GetParam()) == "--fix-checksums" ? " Es wurde nichts geändert." : "";
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(run.errors,
+              "ordner: Die Datei konnte nicht gelesen werden. Unter diesem Namen liegt ein "
+              "Ordner." +
+                  unchanged +
+                  "\nrohr: Die Datei konnte nicht gelesen werden. Unter diesem Namen liegt "
+                  "keine gewöhnliche Datei (z. B. eine Pipe)." +
+                  unchanged + "\n");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "ordner.~1")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "rohr.~1")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, UnreadableFileCommand,
+                         ::testing::Values("--check-checksums", "--fix-checksums"),
+                         [](const auto& info) {
+                             return std::string(info.param).substr(2, 5) == "check" ? "Check"
+                                                                                    : "Fix";
+                         });
+
+// A name from a medium mounted with a Latin-1 character set: its bytes are no UTF-8, and the
+// program must hand them to the system as it got them. A shell passes the byte, as a script
+// does.
+TEST_F(CommandLine, CheckFindsAFileWhoseNameIsNoUtf8) {
+    WriteFile(folder / fs::path(std::string("Spiel\xE9")), kHolding);
+    const ProgramRun run =
+        RunProgram(QStringLiteral("/bin/sh"),
+                   {QStringLiteral("-c"),
+                    QStringLiteral("exec \"$0\" --check-checksums \"$(printf 'Spiel\\351')\""),
+                    QStringLiteral(KOLBENHUB_PROGRAM)},
+                   folder.Path());
+    EXPECT_EQ(run.exitStatus, 0) << run.errors;
+    EXPECT_EQ(run.output, "Spiel\xE9: Die Prüfsummen stimmen.\n");
+}
+#endif
+
+// A ".." after a symbolic link leads where the system takes it: out of the link's target.
+TEST_F(CommandLine, CheckFollowsALinkBeforeItsDotDot) {
+    fs::create_directories(folder / "tief" / "innen");
+    std::error_code error;
+    fs::create_directory_symlink(fs::path("tief") / "innen", folder / "verweis", error);
+    if (error) {
+        GTEST_SKIP() << "this system makes no symbolic links here: " << error.message();
+    }
+    WriteFile(folder / "tief" / "Spiel02", kHolding);
+    WriteFile(folder / "Spiel02", std::string(100, 'x'));
+    const ProgramRun run =
+        Start({QStringLiteral("--check-checksums"), QStringLiteral("verweis/../Spiel02")});
+    EXPECT_EQ(run.exitStatus, 0) << run.errors;
+    // Windows writes the name with its own separators.
+    const std::u8string named = fs::path("verweis/../Spiel02").make_preferred().u8string();
+    EXPECT_EQ(run.output, std::string(named.begin(), named.end()) + ": Die Prüfsummen stimmen.\n");
+}
 
 TEST_F(CommandLine, FixCorrectsWrongChecksumsAfterABackup) {
     const ProgramRun run = Start({QStringLiteral("--fix-checksums"), QStringLiteral("falsch")});

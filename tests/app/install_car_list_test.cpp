@@ -76,6 +76,8 @@ class InstallCarListRefuses : public InstallCarList,
 
 TEST_P(InstallCarListRefuses, WithStatusTwoAndChangesNothing) {
     WriteFile(folder / "Text.txt", "Hallo\r\n");
+    WriteFile(folder / "Linux.txt", "4B480130 = Alster\n0A0B = Ende\n");
+    fs::create_directory(folder / "Ordner");
     const ProgramRun run = Install(GetParam().file);
     EXPECT_EQ(run.exitStatus, 2);
     EXPECT_EQ(run.output, "");
@@ -89,7 +91,13 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"NoCarList", "Text.txt",
                 "Text.txt: Die Datei ist keine Wagenliste. Es wurde nichts geändert.\n"},
         Refusal{"Missing", "Fehlt.txt",
-                "Fehlt.txt: Die Datei ist keine Wagenliste. Es wurde nichts geändert.\n"}),
+                "Fehlt.txt: Die Datei wurde nicht gefunden. Es wurde nichts geändert.\n"},
+        Refusal{"Folder", "Ordner",
+                "Ordner: Die Datei konnte nicht gelesen werden. Unter diesem Namen liegt ein "
+                "Ordner. Es wurde nichts geändert.\n"},
+        Refusal{"LinuxLineEnds", "Linux.txt",
+                "Linux.txt: Die Datei ist keine Wagenliste. Die Zeilen der Datei enden mit LF "
+                "statt mit CR LF. Es wurde nichts geändert.\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InstallCarList, ADataFolderThatCannotBeWrittenChangesNothingAndSaysSo) {

@@ -38,6 +38,13 @@ std::string AsText(const std::vector<std::uint8_t>& bytes) {
     return {bytes.begin(), bytes.end()};
 }
 
+// Why the file is no car list to offer; none when it is one.
+std::optional<CarListRefusal> RefusalOf(const fs::path& file) {
+    const std::variant<std::size_t, CarListRefusal> size = CarListSize(file);
+    const auto* refusal = std::get_if<CarListRefusal>(&size);
+    return refusal ? std::optional(*refusal) : std::nullopt;
+}
+
 class CarListAdoptionTest : public ::testing::Test {
 protected:
     fs::path Offered(const std::string& bytes) const {
@@ -104,7 +111,8 @@ TEST_P(NotACarListTest, IsRefusedAndChangesNothing) {
     const CarListAdoption adoption =
         AdoptCarList(SystemDisk(), Offered(GetParam().bytes), OwnFolder());
     EXPECT_EQ(adoption.status, AdoptionStatus::NotACarList);
-    EXPECT_EQ(CarListSize(source / "Liste.txt"), std::nullopt);
+    EXPECT_EQ(adoption.refusal, CarListRefusal(NoFindableCar{}));
+    EXPECT_EQ(RefusalOf(source / "Liste.txt"), CarListRefusal(NoFindableCar{}));
     EXPECT_EQ(DataFiles(), std::vector<std::string>{"Cardata.bin"});
     EXPECT_EQ(AsText(ReadFile(OwnList())), kEarlierList);
 }
@@ -116,17 +124,52 @@ INSTANTIATE_TEST_SUITE_P(
                       NoListCase{"SaveGameSizedZeros", std::string(63'596, '\0')}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CarListAdoptionTest, AMissingFileOrAFolderIsNoCarList) {
-    for (const fs::path& path : {source / "fehlt", source.Path()}) {
-        EXPECT_EQ(AdoptCarList(SystemDisk(), path, OwnFolder()).status, AdoptionStatus::NotACarList)
-            << path;
-        EXPECT_EQ(CarListSize(path), std::nullopt) << path;
+// A list an editor wrote with the line ends of Linux or of an old Mac: read as it is, it would
+// be one car named after the rest of the file.
+struct LineEndCase {
+    std::string_view name;
+    std::string bytes;
+    LineEnds ends;
+};
+
+class ForeignLineEndsTest : public CarListAdoptionTest,
+                            public ::testing::WithParamInterface<LineEndCase> {};
+
+TEST_P(ForeignLineEndsTest, IsRefusedForItsLineEnds) {
+    const CarListAdoption adoption =
+        AdoptCarList(SystemDisk(), Offered(GetParam().bytes), OwnFolder());
+    EXPECT_EQ(adoption.status, AdoptionStatus::NotACarList);
+    EXPECT_EQ(adoption.refusal, CarListRefusal(GetParam().ends));
+    EXPECT_EQ(RefusalOf(source / "Liste.txt"), CarListRefusal(GetParam().ends));
+    EXPECT_FALSE(fs::exists(OwnFolder()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, ForeignLineEndsTest,
+    ::testing::Values(LineEndCase{"Lf", "4B480130 = Alster\n0A0B = Ende\n", LineEnds::Lf},
+                      LineEndCase{"Cr", "4B480130 = Alster\r0A0B = Ende\r", LineEnds::Cr},
+                      LineEndCase{"CrLfThenLf", "4B480130 = Alster\r\n0A0B = Ende\n",
+                                  LineEnds::Mixed}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CarListAdoptionTest, TextWithLinuxLineEndsButNoCarIsNoList) {
+    EXPECT_EQ(RefusalOf(Offered("Hallo\nWelt\n")), CarListRefusal(NoFindableCar{}));
+}
+
+TEST_F(CarListAdoptionTest, AMissingFileOrAFolderIsNoCarListAndSaysWhy) {
+    const std::pair<fs::path, FileProblem> cases[] = {{source / "fehlt", FileProblem::Missing},
+                                                      {source.Path(), FileProblem::Folder}};
+    for (const auto& [path, problem] : cases) {
+        const CarListAdoption adoption = AdoptCarList(SystemDisk(), path, OwnFolder());
+        EXPECT_EQ(adoption.status, AdoptionStatus::NotACarList) << path;
+        EXPECT_EQ(adoption.refusal, CarListRefusal(problem)) << path;
+        EXPECT_EQ(RefusalOf(path), CarListRefusal(problem)) << path;
     }
     EXPECT_FALSE(fs::exists(OwnFolder()));
 }
 
 TEST_F(CarListAdoptionTest, CountsTheCarsOfAList) {
-    EXPECT_EQ(CarListSize(Offered(kGameList)), 3u);
+    EXPECT_EQ(CarListSize(Offered(kGameList)), (std::variant<std::size_t, CarListRefusal>(3u)));
 }
 
 // Each step of writing fails in turn, on the earlier list's backup or on the new list's copy,

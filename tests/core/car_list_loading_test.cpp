@@ -54,18 +54,19 @@ INSTANTIATE_TEST_SUITE_P(Folders, CarListPathTest,
                                            PathCase{"/opt/kolbenhub/",
                                                     "/opt/kolbenhub/Cardata.bin"}));
 
+using test::expected::CarListUnreadable;
 using test::expected::kCarListMissing;
-using test::expected::kCarListUnreadable;
 
 TEST(LoadCarList, WithoutTheFileTellsThePlayerAndGivesNoTable) {
     const TempFolder folder;
     EXPECT_EQ(Told(LoadCarList(BesideProgram(folder.Path()))), kCarListMissing);
 }
 
-TEST(LoadCarList, FolderOfThatNameCountsAsMissing) {
+TEST(LoadCarList, FolderOfThatNameIsNamedAsAFolder) {
     const TempFolder folder;
     std::filesystem::create_directory(folder / "Cardata.bin");
-    EXPECT_EQ(Told(LoadCarList(BesideProgram(folder.Path()))), kCarListMissing);
+    EXPECT_EQ(Told(LoadCarList(BesideProgram(folder.Path()))),
+              CarListUnreadable(folder / "Cardata.bin", test::expected::kFolder));
 }
 
 TEST(LoadCarList, ReadsTheFileIntoTheTable) {
@@ -133,7 +134,8 @@ TEST(LoadCarList, UnreadableFileTellsThePlayerAndGivesNoTable) {
     if (!protection.Holds()) {
         GTEST_SKIP() << "this user reads files whatever their permissions";
     }
-    EXPECT_EQ(Told(LoadCarList(BesideProgram(folder.Path()))), kCarListUnreadable);
+    EXPECT_EQ(Told(LoadCarList(BesideProgram(folder.Path()))),
+              CarListUnreadable(folder / "Cardata.bin", test::expected::kNoReadPermission));
 }
 
 #ifdef __linux__
@@ -146,18 +148,25 @@ TEST(LoadCarList, FileThatFailsWhileBeingReadIsUnreadableNotMissing) {
     if (!std::filesystem::is_regular_file(folder / "Cardata.bin")) {
         GTEST_SKIP() << "this system shows no memory file of the process";
     }
-    EXPECT_EQ(Told(LoadCarList(BesideProgram(folder.Path()))), kCarListUnreadable);
+    EXPECT_EQ(Told(LoadCarList(BesideProgram(folder.Path()))),
+              CarListUnreadable(folder / "Cardata.bin", test::expected::kIoError));
 }
 #endif
 
 // Which list the program starts with, from the player's own data folder and the program's.
 enum class Place { Absent, List, Folder, Unreadable };
 
+// The own list could not be read: the message names it and says why.
+struct OwnUnreadable {
+    std::string cause;
+};
+
 struct PlacesCase {
     const char* name;
     Place own;
     Place beside;
-    std::variant<std::string, Message> expected;  // the one car's name, or what is told
+    // The one car's name, or what is told.
+    std::variant<std::string, Message, OwnUnreadable> expected;
 };
 
 class WhichCarList : public ::testing::TestWithParam<PlacesCase> {
@@ -200,6 +209,10 @@ TEST_P(WhichCarList, OwnListComesFirstAndIsNeverPassedOverUnknowingly) {
         EXPECT_EQ(Told(loaded), *told);
         return;
     }
+    if (const auto* unreadable = std::get_if<OwnUnreadable>(&which.expected)) {
+        EXPECT_EQ(Told(loaded), CarListUnreadable(own / "Cardata.bin", unreadable->cause));
+        return;
+    }
     const auto* table = std::get_if<CarTable>(&loaded);
     ASSERT_NE(table, nullptr) << Told(loaded)->text;
     ASSERT_EQ(table->size(), 1u);
@@ -212,9 +225,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PlacesCase{"OwnAlone", Place::List, Place::Absent, "Eigener"},
                       PlacesCase{"OnlyTheProgramsFolder", Place::Absent, Place::List, "Beispiel"},
                       PlacesCase{"Neither", Place::Absent, Place::Absent, kCarListMissing},
-                      PlacesCase{"OwnIsAFolder", Place::Folder, Place::List, kCarListUnreadable},
+                      PlacesCase{"OwnIsAFolder", Place::Folder, Place::List,
+                                 OwnUnreadable{test::expected::kFolder}},
                       PlacesCase{"OwnIsUnreadable", Place::Unreadable, Place::List,
-                                 kCarListUnreadable}),
+                                 OwnUnreadable{test::expected::kIoError}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

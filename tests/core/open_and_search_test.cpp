@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -142,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                            fs::create_directory(folder / "Kaputt");
                            return folder / "Kaputt";
                        },
-                       test::expected::kSaveGameMissing, true},
+                       test::expected::SaveGameNotLoaded(test::expected::kFolder), true},
         FailedOpenCase{"OneByteShort", [](const fs::path& folder) { return Sized(folder, 63'595); },
                        test::expected::kNotASaveGame, true},
         FailedOpenCase{"OneByteLong", [](const fs::path& folder) { return Sized(folder, 63'597); },
@@ -159,10 +163,22 @@ INSTANTIATE_TEST_SUITE_P(
                                    .Bytes());
                            return folder / "Kaputt";
                        },
-                       std::nullopt, false}),
+                       test::expected::kRecordBeyondEnd, true}),
     [](const auto& info) { return info.param.name; });
 
-TEST_F(OpenTest, UnreadableFileLeavesNoSaveGameLoadedWithoutMessage) {
+#ifndef _WIN32
+TEST_F(OpenTest, PipeIsRefusedWithoutWaitingForAWriter) {
+    OpenAndClick();
+    ASSERT_EQ(mkfifo((folder / "Rohr").c_str(), 0600), 0);
+    editor.Open(folder / "Rohr", "Rohr");
+    EXPECT_EQ(editor.messages.shown,
+              std::vector<Message>{test::expected::SaveGameNotLoaded(test::expected::kNotRegular)});
+    EXPECT_EQ(editor.session().FileName(), "Rohr");
+    EXPECT_EQ(editor.session().Loaded(), nullptr);
+}
+#endif
+
+TEST_F(OpenTest, UnreadableFileIsRefusedWithItsCause) {
     OpenAndClick();
     const fs::path path = Write("Gesperrt", TwoCars());
     const test::ReadProtection protection(path);
@@ -170,8 +186,10 @@ TEST_F(OpenTest, UnreadableFileLeavesNoSaveGameLoadedWithoutMessage) {
         GTEST_SKIP() << "this user reads files whatever their permissions";
     }
     editor.Open(path, "Gesperrt");
-    EXPECT_TRUE(editor.messages.shown.empty());
-    EXPECT_EQ(editor.session().FileName(), std::nullopt);
+    EXPECT_EQ(
+        editor.messages.shown,
+        std::vector<Message>{test::expected::SaveGameNotLoaded(test::expected::kNoReadPermission)});
+    EXPECT_EQ(editor.session().FileName(), "Gesperrt");
     EXPECT_TRUE(editor.session().ListsNoSaveGame());
     EXPECT_FALSE(editor.session().SaveEnabled());
     EXPECT_EQ(editor.session().Loaded(), nullptr);
@@ -285,8 +303,8 @@ TEST_F(OpenTest, SearchFailureByFilterOptionLeavesNoSaveGameLoaded) {
     editor.Open(path, "Ende");
     ASSERT_EQ(editor.session().Rows().size(), 1u);
     editor.ChooseMyCars();
-    EXPECT_TRUE(editor.messages.shown.empty());
-    EXPECT_EQ(editor.session().FileName(), std::nullopt);
+    EXPECT_EQ(editor.messages.shown, std::vector<Message>{test::expected::kRecordBeyondEnd});
+    EXPECT_EQ(editor.session().FileName(), "Ende");
     EXPECT_TRUE(editor.session().ListsNoSaveGame());
     EXPECT_FALSE(editor.session().SaveEnabled());
     EXPECT_EQ(editor.session().Loaded(), nullptr);

@@ -9,6 +9,7 @@
 #include "format/car_search.h"
 #include "format/save_layout.h"
 #include "support/editor.h"
+#include "support/expected_messages.h"
 #include "support/file_bytes.h"
 #include "support/printers.h"
 #include "support/random_search_case.h"
@@ -46,8 +47,8 @@ TEST(OpenFromFile, ListsWhatTheSearchInMemoryLists) {
         fromFile.Open(folder / name, name);
 
         const EditingSession& session = fromFile.session();
-        EXPECT_TRUE(fromFile.messages.shown.empty());
         if (found) {
+            EXPECT_TRUE(fromFile.messages.shown.empty());
             std::vector<std::optional<CarRecord>> listed;
             for (const CarRow& row : session.Rows()) {
                 listed.push_back(row.record);
@@ -56,10 +57,12 @@ TEST(OpenFromFile, ListsWhatTheSearchInMemoryLists) {
             EXPECT_EQ(LoadedBytes(session), c.save);
             EXPECT_EQ(session.FileName(), name);
         } else {
-            // Records that do not fit in the save game: nothing stays loaded.
+            // Records that do not fit in the save game: it is refused, and the player told.
+            EXPECT_EQ(fromFile.messages.shown,
+                      std::vector<Message>{test::expected::kRecordBeyondEnd});
             EXPECT_TRUE(session.ListsNoSaveGame());
             EXPECT_EQ(session.Loaded(), nullptr);
-            EXPECT_EQ(session.FileName(), std::nullopt);
+            EXPECT_EQ(session.FileName(), name);
         }
         failed += found ? 0 : 1;
         withRows += found && !found->empty() ? 1 : 0;

@@ -198,7 +198,7 @@ class ForeignHeaderFileTest : public test::SaveGameOnDisk,
 TEST_P(ForeignHeaderFileTest, IsNeitherCheckedNorCorrected) {
     const SaveBytes foreign = WithForeignHeader(TwoCars(), GetParam()).Bytes();
     test::WriteFile(path, foreign);
-    EXPECT_EQ(CheckChecksums(path), ChecksumCheck::ForeignHeader);
+    EXPECT_EQ(std::get<ChecksumCheck>(CheckChecksums(path)), ChecksumCheck::ForeignHeader);
     EXPECT_EQ(FixChecksums(SystemDisk(), path).status, ChecksumFix::ForeignHeader);
     EXPECT_EQ(ReadFile(path), foreign);
     EXPECT_FALSE(std::filesystem::exists(Backup(1)));
@@ -224,7 +224,8 @@ TEST_P(ChecksumWriteFaultTest, LeavesTheSaveGameAsItWasAndNamesTheCompleteBackup
 
     EXPECT_EQ(editor.messages.shown,
               std::vector<Message>{test::expected::WriteFailed(
-                  Backup(1), "Der Datenträger meldet einen Ein-/Ausgabefehler.")});
+                  Backup(1),
+                  "Die Datei konnte wegen eines Ein-/Ausgabefehlers nicht geschrieben werden.")});
     EXPECT_EQ(ReadFile(Backup(1)), original);
     EXPECT_EQ(ReadFile(path), original);
     EXPECT_FALSE(editor.session().SaveEnabled());

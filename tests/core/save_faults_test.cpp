@@ -193,8 +193,9 @@ TEST_F(SaveFaultTest, SearchFailureOnTheReloadLeavesNoSaveGameLoaded) {
         test::WriteFile(path, changed);
     });
     editor.Save();
-    EXPECT_EQ(editor.messages.shown, std::vector<Message>{test::expected::Saved(Backup(1))});
-    EXPECT_EQ(editor.session().FileName(), std::nullopt);
+    EXPECT_EQ(editor.messages.shown, (std::vector<Message>{test::expected::Saved(Backup(1)),
+                                                           test::expected::kRecordBeyondEnd}));
+    EXPECT_EQ(editor.session().FileName(), "Spiel01");
     EXPECT_TRUE(editor.session().ListsNoSaveGame());
     EXPECT_EQ(editor.session().Loaded(), nullptr);
     EXPECT_FALSE(editor.session().SaveEnabled());

@@ -17,17 +17,41 @@ inline std::string PathText(const std::filesystem::path& path) {
     return std::string(text.begin(), text.end());
 }
 
+// Why the system would not give a file's bytes, as the line after a refusal says it.
+inline const std::string kMissingFile = "Die Datei wurde nicht gefunden.";
+inline const std::string kFolder = "Unter diesem Namen liegt ein Ordner.";
+inline const std::string kNotRegular =
+    "Unter diesem Namen liegt keine gewöhnliche Datei (z. B. eine Pipe).";
+inline const std::string kNoReadPermission =
+    "Die Datei darf nicht gelesen werden (keine Leseberechtigung).";
+inline const std::string kIoError =
+    "Die Datei konnte wegen eines Ein-/Ausgabefehlers nicht gelesen werden.";
+inline const std::string kLfLineEnds = "Die Zeilen der Datei enden mit LF statt mit CR LF.";
+
 inline const Message kCarListMissing{"Fehler", "Die Wagenliste wurde nicht gefunden!"};
-inline const Message kCarListUnreadable{"Fehler", "Die Wagenliste konnte nicht gelesen werden!"};
+inline Message CarListUnreadable(const std::filesystem::path& list, const std::string& cause) {
+    return {"Fehler",
+            "Die Wagenliste konnte nicht gelesen werden!\n" + PathText(list) + "\n" + cause};
+}
 inline const Message kNotACarList{"Fehler", "Die Datei ist keine Wagenliste!"};
+inline Message NotACarList(const std::string& cause) {
+    return {"Fehler", "Die Datei ist keine Wagenliste!\n" + cause};
+}
 // Adopting failed because the path to the data folder holds a file where a folder must be.
 inline const Message kCarListNotAdopted{"Fehler",
                                         "Die Wagenliste konnte nicht übernommen werden!\n"
                                         "Wo der Pfad einen Ordner braucht, liegt eine Datei.\n"
                                         "\n"
                                         "Die bisherige Wagenliste bleibt unverändert."};
-inline const Message kSaveGameMissing{"Fehler", "Spielstand konnte nicht geladen werden!"};
+inline Message SaveGameNotLoaded(const std::string& cause) {
+    return {"Fehler", "Spielstand konnte nicht geladen werden!\n" + cause};
+}
+inline const Message kSaveGameMissing = SaveGameNotLoaded(kMissingFile);
 inline const Message kNotASaveGame{"Fehler", "Die gewählte Datei ist kein NFSMW-Spielstand!"};
+inline const Message kRecordBeyondEnd{
+    "Fehler",
+    "Die gewählte Datei ist kein NFSMW-Spielstand!\n"
+    "Ein Eintrag der Datei verweist auf Daten hinter ihrem Ende."};
 
 inline const Message kDuplicateCar{
     "Wagen doppelt",
@@ -86,10 +110,13 @@ inline Message SavedEndingWith(const std::filesystem::path& backup, const std::s
                 PathText(backup) + "\n gesichert.\n" + last};
 }
 
-// A save game whose checksums did not hold when it was loaded: they are still to be corrected.
+// A save game whose checksums did not hold when it was loaded: they are still to be corrected,
+// and the program's command line can do that.
 inline Message Saved(const std::filesystem::path& backup) {
     return SavedEndingWith(
-        backup, "Bitte vergessen sie nicht die Checksummen mit dem Summenfix zu korrigieren!");
+        backup,
+        "Bitte vergessen sie nicht die Checksummen mit dem Summenfix zu korrigieren!\n"
+        "Das geht auch mit: kolbenhub --fix-checksums DATEI");
 }
 
 inline Message SavedWithChecksums(const std::filesystem::path& backup) {

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string_view>
+#include <variant>
 
+#include "format/whole_file.h"
 #include "tools/whole_file.h"
 
 namespace kolbenhub::test {
@@ -19,11 +20,11 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
 }
 
 std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    std::variant<FileContent, FileProblem> read = ReadWholeFile(path);
+    if (std::holds_alternative<FileProblem>(read)) {
         throw std::runtime_error("cannot read " + path.string());
     }
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return std::move(std::get<FileContent>(read));
 }
 
 std::vector<std::size_t> DifferingOffsets(std::span<const std::uint8_t> a,

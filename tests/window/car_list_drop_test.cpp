@@ -111,6 +111,16 @@ TEST_F(CarListDrop, AFileThatIsNoCarListIsRefusedAsBeforeWithoutAQuestion) {
     EXPECT_FALSE(fs::exists(*OwnDataFolder()));
 }
 
+// What an editor on Linux makes of the list: asking would offer one car named after the rest of
+// the file.
+TEST_F(CarListDrop, AListWithLinuxLineEndsIsRefusedWithoutAQuestionAndSaysWhy) {
+    WriteFile(list, "11 = Alster\n22 = Bora\n");
+    ASSERT_TRUE(DropList());
+    EXPECT_EQ(Told(), std::vector<Message>{expected::NotACarList(expected::kLfLineEnds)});
+    EXPECT_EQ(List()->model()->rowCount(), 0);
+    EXPECT_FALSE(fs::exists(*OwnDataFolder()));
+}
+
 TEST_F(CarListDrop, AFailedWriteChangesNothingAndSaysSo) {
     // A file where the data folder would go: no one, an administrator included, can make it.
     fs::create_directories(OwnDataFolder()->parent_path());
@@ -159,7 +169,7 @@ TEST_P(CarListDropAnsweredByKey, ReturnSaysYesAndEscapeNo) {
         }
     });
     answer.start(10);
-    window->OpenDroppedFile(QStringFromPath(list));
+    window->OpenDroppedFile(list);
     answer.stop();
     EXPECT_TRUE(text.startsWith(QStringLiteral("Die Datei „Spiel-Liste.bin“ ist eine Wagenliste")));
     buttons.sort();

@@ -54,7 +54,7 @@ TEST_F(DialogStart, InTheFolderOfTheSaveGameOpenedLastAlsoInTheNextRun) {
     QtDialogs openDialog;
     Editor editor(ParseCarList(SampleCarList()), SystemDisk());
     MainWindow shown(editor, {openDialog, links, std::nullopt});
-    shown.OpenSaveGame(QStringFromPath(path));
+    shown.OpenSaveGame(path);
     ASSERT_EQ(shown.findChild<QTreeView*>(QStringLiteral("carList"))->model()->rowCount(), 3);
 
     EXPECT_EQ(StartedIn(openDialog), saveFolder.Path());

@@ -19,6 +19,8 @@ const QString kOtherOptionHint =
 const QString kUnknownCarsHint = QStringLiteral(
     "Keine Wagen gefunden. Die Wagenliste kennt keinen Wagen dieses Spielstands. Eine passende "
     "Wagenliste (Cardata.bin) auf das Fenster ziehen.");
+const QString kNoSaveGameHint =
+    QStringLiteral("Keine Wagen gefunden. Die Datei beginnt nicht wie ein NFSMW-Spielstand.");
 
 class EmptyListHint : public WindowTest {
 protected:
@@ -55,12 +57,21 @@ TEST_F(EmptyListHint, NamesTheCarsOfTheOtherOptionAndGoesWhenCarsAreListed) {
 }
 
 TEST_F(EmptyListHint, SaysWhenTheCarListKnowsNoCarOfTheSaveGame) {
-    Open(SaveBuilder());
+    Open(SaveBuilder().WithChecksums());
     EXPECT_EQ(Description(), kUnknownCarsHint);
     Choose("myCarsOption");
     EXPECT_EQ(Description(), kUnknownCarsHint);
     Open(SampleSave());
     EXPECT_EQ(Description(), QString());
+}
+
+// Bytes of a save game's size that do not start like one are no save game of another version:
+// no car list would find cars in them.
+TEST_F(EmptyListHint, BlamesNotTheCarListForAFileWithoutTheGamesHeader) {
+    Open(SaveBuilder());
+    EXPECT_EQ(Description(), kNoSaveGameHint);
+    Choose("myCarsOption");
+    EXPECT_EQ(Description(), kNoSaveGameHint);
 }
 
 TEST_F(EmptyListHint, NoSaveGameGivesNoHint) {

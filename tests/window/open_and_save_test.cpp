@@ -7,9 +7,15 @@
 #include <QRadioButton>
 #include <QTreeView>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include "format/save_layout.h"
 #include "support/car_tables.h"
+#include "support/expected_messages.h"
 #include "support/file_bytes.h"
+#include "support/file_protection.h"
 #include "support/printers.h"
 #include "support/save_builder.h"
 #include "window/window_fixture.h"
@@ -89,19 +95,47 @@ TEST_P(WindowRefusesFile, ShowsTheReasonAndNoSaveGame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Window, WindowRefusesFile,
-    ::testing::Values(RefusedFile{"Fehlt", 0, "Spielstand konnte nicht geladen werden!"},
+    ::testing::Values(RefusedFile{"Fehlt", 0,
+                                  "Spielstand konnte nicht geladen werden!\n"
+                                  "Die Datei wurde nicht gefunden."},
                       RefusedFile{"Kurz", 63'595, "Die gewählte Datei ist kein NFSMW-Spielstand!"},
                       RefusedFile{"Lang", 63'597, "Die gewählte Datei ist kein NFSMW-Spielstand!"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(WindowEditing, ARecordAtTheVeryEndLeavesNoSaveGameLoaded) {
+// A file the system refuses to read is refused like a file of the wrong size: with a message
+// that says why, and the title naming it.
+TEST_F(WindowEditing, AFileWithoutReadPermissionIsRefusedWithItsCause) {
+    const auto locked = saveFolder / "Gesperrt";
+    WriteFile(locked, SampleSave().Bytes());
+    const ReadProtection protection(locked);
+    if (!protection.Holds()) {
+        GTEST_SKIP() << "this user reads files whatever their permissions";
+    }
+    OpenSaveGame(locked);
+    EXPECT_EQ(Told(),
+              std::vector<Message>{expected::SaveGameNotLoaded(expected::kNoReadPermission)});
+    EXPECT_EQ(Title(), TitleShowing(QStringLiteral("Gesperrt")));
+    EXPECT_EQ(Cell(0, 0), QStringLiteral("Kein Spielstand geladen"));
+}
+
+#ifndef _WIN32
+TEST_F(WindowEditing, APipeIsRefusedWithItsCause) {
+    const auto pipe = saveFolder / "Rohr";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    OpenSaveGame(pipe);
+    EXPECT_EQ(Told(), std::vector<Message>{expected::SaveGameNotLoaded(expected::kNotRegular)});
+    EXPECT_EQ(Title(), TitleShowing(QStringLiteral("Rohr")));
+}
+#endif
+
+TEST_F(WindowEditing, ARecordAtTheVeryEndIsRefusedAndSaysWhy) {
     const auto broken = saveFolder / "Kaputt";
     WriteFile(broken, SaveBuilder()
                           .Pattern(layout::kSaveSize - 10, SampleKey(2), layout::kFilterCareerCars)
                           .Bytes());
     OpenSaveGame(broken);
-    EXPECT_TRUE(Told().empty());
-    EXPECT_EQ(Title(), TitleShowing(QStringLiteral("Kein Spielstand geladen")));
+    EXPECT_EQ(Told(), std::vector<Message>{expected::kRecordBeyondEnd});
+    EXPECT_EQ(Title(), TitleShowing(QStringLiteral("Kaputt")));
     ASSERT_EQ(List()->model()->rowCount(), 1);
     EXPECT_EQ(Cell(0, 0), QStringLiteral("Kein Spielstand geladen"));
     EXPECT_FALSE(SaveEnabled());

@@ -115,6 +115,47 @@ TEST_F(OpenFromOutside, MoveOnlyDragIsRefusedAndTheSaveGameStays) {
     EXPECT_EQ(ReadFile(path), before);
 }
 
+// The same file whichever way it comes: a ".." after a symbolic link leads out of the link's
+// target, as the system takes it, never back to the folder the link lies in.
+class OpenFromOutsideThroughALink : public OpenFromOutside,
+                                    public ::testing::WithParamInterface<bool> {};
+
+TEST_P(OpenFromOutsideThroughALink, OpensWhatTheSystemReaches) {
+    fs::create_directories(saveFolder / "tief" / "innen");
+    std::error_code error;
+    fs::create_directory_symlink(fs::path("tief") / "innen", saveFolder / "verweis", error);
+    if (error) {
+        GTEST_SKIP() << "this system makes no symbolic links here: " << error.message();
+    }
+    WriteFile(saveFolder / "tief" / "Spiel02", SampleSave().Bytes());
+    WriteFile(saveFolder / "Spiel02", SaveBuilder().Size(100).Bytes());
+    const fs::path named = saveFolder / "verweis" / ".." / "Spiel02";
+    if (GetParam()) {
+        ASSERT_TRUE(DropOnList({QUrl::fromLocalFile(QStringFromPath(named))}));
+    } else {
+        StartWith({QStringLiteral("kolbenhub"), QStringFromPath(named)});
+    }
+    EXPECT_TRUE(Told().empty()) << Told().front().text;
+    EXPECT_EQ(List()->model()->rowCount(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, OpenFromOutsideThroughALink, ::testing::Bool(),
+                         [](const auto& info) {
+                             return std::string(info.param ? "Drop" : "CommandLine");
+                         });
+
+#ifndef _WIN32
+// A file manager names a file whose name is no UTF-8 by its bytes, percent-encoded.
+TEST_F(OpenFromOutside, DroppedFileWhoseNameIsNoUtf8Opens) {
+    WriteFile(saveFolder / fs::path(std::string("Spiel\xE9")), SampleSave().Bytes());
+    const QByteArray folderUrl =
+        QUrl::fromLocalFile(QStringFromPath(saveFolder.Path())).toEncoded();
+    ASSERT_TRUE(DropOnList({QUrl::fromEncoded(folderUrl + "/Spiel%E9")}));
+    EXPECT_TRUE(Told().empty()) << Told().front().text;
+    EXPECT_EQ(List()->model()->rowCount(), 3);
+}
+#endif
+
 struct RefusedDrag {
     const char* name;
     QList<QUrl> (*urls)(const fs::path& saveGame);
@@ -187,7 +228,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(
         ::testing::Values(Way::CommandLine, Way::Drop),
         ::testing::Values(RefusedFile{"WrongLength", "Kurz", 63'595, expected::kNotASaveGame},
-                          RefusedFile{"Folder", "Ordner", 1, expected::kSaveGameMissing},
+                          RefusedFile{"Folder", "Ordner", 1,
+                                      expected::SaveGameNotLoaded(expected::kFolder)},
                           RefusedFile{"Missing", "Fehlt", 0, expected::kSaveGameMissing})),
     [](const auto& info) {
         return std::string(std::get<0>(info.param) == Way::CommandLine ? "CommandLine" : "Drop") +

@@ -9,6 +9,7 @@
 #include <QTreeView>
 
 #include "qt_text/qt_strings.h"
+#include "support/expected_messages.h"
 #include "support/printers.h"
 #include "texts/version.h"
 #include "window/car_list_columns.h"
@@ -92,11 +93,13 @@ TEST_F(WindowTest, MissingCarListEndsStartUpWithoutTheWindow) {
     EXPECT_EQ(Told()[0], (Message{"Fehler", "Die Wagenliste wurde nicht gefunden!"}));
 }
 
-TEST_F(WindowTest, AFolderNamedLikeTheCarListCountsAsMissing) {
+TEST_F(WindowTest, AFolderNamedLikeTheCarListIsNamedAsAFolder) {
     std::filesystem::create_directory(programFolder / "Cardata.bin");
     EXPECT_FALSE(Restart());
     ASSERT_EQ(Told().size(), 1u);
-    EXPECT_EQ(Told()[0].text, "Die Wagenliste wurde nicht gefunden!");
+    EXPECT_EQ(Told()[0].text, "Die Wagenliste konnte nicht gelesen werden!\n" +
+                                  expected::PathText(programFolder / "Cardata.bin") +
+                                  "\nUnter diesem Namen liegt ein Ordner.");
 }
 
 }  // namespace

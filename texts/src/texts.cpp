@@ -64,8 +64,11 @@ std::string Title(const std::optional<std::string>& fileName) {
     return title;
 }
 
-std::string NoCarsFound(std::size_t carsUnderOtherOption) {
+std::string NoCarsFound(std::size_t carsUnderOtherOption, bool gameHeader) {
     std::string hint = "Keine Wagen gefunden. ";
+    if (carsUnderOtherOption == 0 && !gameHeader) {
+        return hint + "Die Datei beginnt nicht wie ein NFSMW-Spielstand.";
+    }
     if (carsUnderOtherOption == 0) {
         return hint +
                "Die Wagenliste kennt keinen Wagen dieses Spielstands. Eine passende Wagenliste "
@@ -142,22 +145,23 @@ Message MessageOf(std::string_view title, std::string text) {
 
 // The cause as a line of its own after the first, where the system gave one.
 std::string WithCause(std::string_view first, const Refusal& problem) {
-    return problem ? JoinLines(first, CauseOf(*problem)) : std::string(first);
+    return problem ? JoinLines(first, CauseOf(*problem, FileAccess::Writing)) : std::string(first);
 }
 
 // Why a backup could not be made beside a file; a name too long says what it is too long for.
 std::string_view BackupCause(FileProblem problem) {
     return problem == FileProblem::NameTooLong
                ? "Der Name ist zu lang, um eine Sicherungskopie daneben anzulegen."
-               : CauseOf(problem);
+               : CauseOf(problem, FileAccess::Writing);
 }
 
 }  // namespace
 
-std::string_view CauseOf(FileProblem problem) {
+std::string_view CauseOf(FileProblem problem, FileAccess access) {
+    const bool reading = access == FileAccess::Reading;
     switch (problem) {
         case FileProblem::Missing:
-            return "Unter diesem Namen liegt keine Datei.";
+            return "Die Datei wurde nicht gefunden.";
         case FileProblem::NameTaken:
             return "Der Name ist schon vergeben.";
         case FileProblem::Folder:
@@ -165,24 +169,25 @@ std::string_view CauseOf(FileProblem problem) {
         case FileProblem::NotAFolder:
             return "Wo der Pfad einen Ordner braucht, liegt eine Datei.";
         case FileProblem::NotRegular:
-            return "Unter diesem Namen liegt keine gewöhnliche Datei, sondern etwa eine Pipe oder "
-                   "ein Gerät.";
+            return "Unter diesem Namen liegt keine gewöhnliche Datei (z. B. eine Pipe).";
         case FileProblem::NoPermission:
-            return "Dafür fehlt die Berechtigung.";
+            return reading ? "Die Datei darf nicht gelesen werden (keine Leseberechtigung)."
+                           : "Dort darf nicht geschrieben werden (keine Schreibberechtigung).";
         case FileProblem::ReadOnly:
             return "Die Datei oder ihr Datenträger ist schreibgeschützt.";
         case FileProblem::InUse:
-            return "Ein anderes Programm hält die Datei geöffnet.";
+            return "Ein anderes Programm hält die Datei geöffnet und sperrt sie.";
         case FileProblem::DiskFull:
             return "Auf dem Datenträger ist kein Platz mehr frei.";
         case FileProblem::NameTooLong:
-            return "Der Name ist für das Dateisystem zu lang.";
+            return "Der Name der Datei ist zu lang für das Dateisystem.";
         case FileProblem::TooLarge:
-            return "Die Datei ist zu groß.";
+            return "Die Datei ist zu groß, um gelesen zu werden.";
         case FileProblem::IoError:
             break;
     }
-    return "Der Datenträger meldet einen Ein-/Ausgabefehler.";
+    return reading ? "Die Datei konnte wegen eines Ein-/Ausgabefehlers nicht gelesen werden."
+                   : "Die Datei konnte wegen eines Ein-/Ausgabefehlers nicht geschrieben werden.";
 }
 
 std::string DisplayPath(const std::filesystem::path& path) {
@@ -190,14 +195,47 @@ std::string DisplayPath(const std::filesystem::path& path) {
     return std::string(utf8.begin(), utf8.end());
 }
 
+// Why a file could not be read, what is wrong with a car list, and the program's own way to
+// correct the checksums.
+
+std::string_view LineEndsText(LineEnds ends) {
+    switch (ends) {
+        case LineEnds::Lf:
+            return "Die Zeilen der Datei enden mit LF statt mit CR LF.";
+        case LineEnds::Cr:
+            return "Die Zeilen der Datei enden mit CR statt mit CR LF.";
+        case LineEnds::None:
+        case LineEnds::CrLf:
+        case LineEnds::Mixed:
+            break;
+    }
+    return "Die Zeilen der Datei enden nicht alle mit CR LF.";
+}
+
+namespace {
+
+constexpr std::string_view kFixOnCommandLine = "Das geht auch mit: kolbenhub --fix-checksums DATEI";
+constexpr std::string_view kRecordBeyondEnd =
+    "Ein Eintrag der Datei verweist auf Daten hinter ihrem Ende.";
+
+// The text, with the line ends that made the file no car list after it, where they did.
+std::string WithLineEnds(std::string_view text, const CarListRefusal& refusal,
+                         std::string_view between) {
+    const auto* ends = std::get_if<LineEnds>(&refusal);
+    return ends ? std::string(text).append(between).append(LineEndsText(*ends)) : std::string(text);
+}
+
+}  // namespace
+
 namespace messages {
 
 Message CarListMissing() {
     return MessageOf(kError, "Die Wagenliste wurde nicht gefunden!");
 }
 
-Message CarListUnreadable() {
-    return MessageOf(kError, "Die Wagenliste konnte nicht gelesen werden!");
+Message CarListUnreadable(const std::filesystem::path& file, FileProblem problem) {
+    return MessageOf(kError, JoinLines("Die Wagenliste konnte nicht gelesen werden!",
+                                       DisplayPath(file), CauseOf(problem, FileAccess::Reading)));
 }
 
 Message AdoptCarListQuestion(const std::string& fileName, std::size_t cars) {
@@ -209,8 +247,11 @@ Message AdoptCarListQuestion(const std::string& fileName, std::size_t cars) {
                                "nun an verwenden?"));
 }
 
-Message NotACarList() {
-    return MessageOf(kError, "Die Datei ist keine Wagenliste!");
+Message CarListRefused(const std::filesystem::path& file, const CarListRefusal& refusal) {
+    if (const auto* problem = std::get_if<FileProblem>(&refusal)) {
+        return CarListUnreadable(file, *problem);
+    }
+    return MessageOf(kError, WithLineEnds("Die Datei ist keine Wagenliste!", refusal, kLineEnd));
 }
 
 Message CarListNotAdopted(const Refusal& problem) {
@@ -220,9 +261,10 @@ Message CarListNotAdopted(const Refusal& problem) {
 }
 
 Message OwnCarListBlocked(const std::filesystem::path& ownList, FileProblem problem) {
-    return MessageOf(
-        kError, JoinLines("Die Wagenliste konnte nicht übernommen werden!", CauseOf(problem), "",
-                          "Bitte entferne, was an ihrer Stelle liegt:", DisplayPath(ownList)));
+    return MessageOf(kError,
+                     JoinLines("Die Wagenliste konnte nicht übernommen werden!",
+                               CauseOf(problem, FileAccess::Reading), "",
+                               "Bitte entferne, was an ihrer Stelle liegt:", DisplayPath(ownList)));
 }
 
 Message CarListAdoptionBusy() {
@@ -231,12 +273,17 @@ Message CarListAdoptionBusy() {
                                        "", "Bitte versuche es gleich noch einmal."));
 }
 
-Message SaveGameMissing() {
-    return MessageOf(kError, "Spielstand konnte nicht geladen werden!");
+Message SaveGameNotLoaded(FileProblem problem) {
+    return MessageOf(kError, JoinLines("Spielstand konnte nicht geladen werden!",
+                                       CauseOf(problem, FileAccess::Reading)));
 }
 
 Message NotASaveGame() {
     return MessageOf(kError, "Die gewählte Datei ist kein NFSMW-Spielstand!");
+}
+
+Message RecordBeyondEnd() {
+    return MessageOf(kError, JoinLines(NotASaveGame().text, kRecordBeyondEnd));
 }
 
 Message DuplicateCar() {
@@ -274,10 +321,12 @@ Message JunkmanTurboNeedsLevel() {
 }
 
 Message Saved(const std::filesystem::path& backup, bool checksumsCorrected) {
+    const std::string checksums = checksumsCorrected
+                                      ? std::string(kChecksumsCorrected)
+                                      : JoinLines(kCorrectChecksums, kFixOnCommandLine);
     return MessageOf("Gespeichert",
                      JoinLines("Datei gespeichert!", "Die vorherige Version wurde unter dem Namen:",
-                               DisplayPath(backup), " gesichert.",
-                               checksumsCorrected ? kChecksumsCorrected : kCorrectChecksums));
+                               DisplayPath(backup), " gesichert.", checksums));
 }
 
 Message SaveTargetMissing() {
@@ -361,35 +410,46 @@ std::string BackupReport(const std::string& backup, const Refusal& problem) {
 std::string Cause(std::string_view sentence, const Refusal& problem) {
     std::string text(sentence);
     if (problem) {
-        text.append(" ").append(CauseOf(*problem));
+        text.append(" ").append(CauseOf(*problem, FileAccess::Writing));
     }
     return text;
 }
 
-constexpr std::string_view kMissing = "Die Datei wurde nicht gefunden.";
 constexpr std::string_view kNotASaveGame = "Die Datei ist kein NFSMW-Spielstand.";
 constexpr std::string_view kForeignHeader =
     "Kennung und Kopf der Datei sind nicht die eines NFSMW-Spielstands.";
 constexpr std::string_view kUnreadable = "Die Datei konnte nicht gelesen werden.";
 
+// A file the command line could not read as a save game, and why.
+std::string ReadFailureText(const ReadFailure& failure) {
+    switch (failure) {
+        case ReadFailure::Missing:
+            return std::string(CauseOf(FileProblem::Missing, FileAccess::Reading));
+        case ReadFailure::WrongSize:
+            return std::string(kNotASaveGame);
+        case ReadFailure::Unreadable:
+            break;
+    }
+    return std::string(kUnreadable) + " " +
+           std::string(CauseOf(*failure.problem, FileAccess::Reading));
+}
+
 }  // namespace
 
-std::string CheckReport(const std::filesystem::path& save, ChecksumCheck result) {
-    switch (result) {
+std::string CheckReport(const std::filesystem::path& save,
+                        const std::variant<ChecksumCheck, ReadFailure>& result) {
+    if (const auto* failure = std::get_if<ReadFailure>(&result)) {
+        return Line(save, ReadFailureText(*failure));
+    }
+    switch (std::get<ChecksumCheck>(result)) {
         case ChecksumCheck::Hold:
             return Line(save, "Die Prüfsummen stimmen.");
         case ChecksumCheck::DoNotHold:
             return Line(save, "Die Prüfsummen stimmen nicht.");
         case ChecksumCheck::ForeignHeader:
-            return Line(save, kForeignHeader);
-        case ChecksumCheck::Missing:
-            return Line(save, kMissing);
-        case ChecksumCheck::NotASaveGame:
-            return Line(save, kNotASaveGame);
-        case ChecksumCheck::Unreadable:
             break;
     }
-    return Line(save, kUnreadable);
+    return Line(save, kForeignHeader);
 }
 
 std::string FixReport(const std::filesystem::path& save, const ChecksumFixOutcome& outcome) {
@@ -405,11 +465,12 @@ std::string FixReport(const std::filesystem::path& save, const ChecksumFixOutcom
         case ChecksumFix::ForeignHeader:
             return ReadProblem(save, kForeignHeader);
         case ChecksumFix::Missing:
-            return ReadProblem(save, kMissing);
+            return ReadProblem(save, CauseOf(FileProblem::Missing, FileAccess::Reading));
         case ChecksumFix::NotASaveGame:
             return ReadProblem(save, kNotASaveGame);
         case ChecksumFix::Unreadable:
-            return ReadProblem(save, kUnreadable);
+            return ReadProblem(save, outcome.problem ? ReadFailureText(ReadFailure{outcome.problem})
+                                                     : std::string(kUnreadable));
         case ChecksumFix::ChangedMeanwhile:
             return ReadProblem(save,
                                "Ein anderes Programm hat die Datei währenddessen "
@@ -440,8 +501,11 @@ std::string CarListAdopted(std::size_t cars, const std::filesystem::path& ownLis
     return text;
 }
 
-std::string NotACarList(const std::filesystem::path& file) {
-    return ReadProblem(file, "Die Datei ist keine Wagenliste.");
+std::string CarListRefused(const std::filesystem::path& file, const CarListRefusal& refusal) {
+    if (const auto* problem = std::get_if<FileProblem>(&refusal)) {
+        return ReadProblem(file, ReadFailureText(ReadFailure{*problem}));
+    }
+    return ReadProblem(file, WithLineEnds("Die Datei ist keine Wagenliste.", refusal, " "));
 }
 
 std::string CarListNotAdopted(const std::filesystem::path& file, const Refusal& problem) {

@@ -1,24 +1,23 @@
 #include "tools/whole_file.h"
 
 #include <cstdint>
-#include <fstream>
 #include <span>
-#include <sstream>
 #include <stdexcept>
+#include <variant>
 
 #include "format/disk.h"
 #include "format/file_replacement.h"
+#include "format/whole_file.h"
 
 namespace kolbenhub::tools {
 
 std::string ReadWholeFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    if (!file) {
+    const std::variant<FileContent, FileProblem> read = kolbenhub::ReadWholeFile(path);
+    const auto* bytes = std::get_if<FileContent>(&read);
+    if (bytes == nullptr) {
         throw std::runtime_error("cannot read " + path.string());
     }
-    return bytes.str();
+    return std::string(bytes->begin(), bytes->end());
 }
 
 void WriteWholeFile(const std::filesystem::path& path, std::string_view bytes) {

@@ -1,15 +1,18 @@
 #include "window/chosen_file.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <system_error>
 
-#include "qt_text/qt_strings.h"
+#include "texts/texts.h"
 
 namespace kolbenhub {
 
-ChosenFile ChosenFileAt(const QString& path) {
-    const QString full = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    return ChosenFile{ToPath(full), QFileInfo(full).fileName().toStdString()};
+ChosenFile ChosenFileAt(const std::filesystem::path& path) {
+    std::error_code error;
+    std::filesystem::path full = std::filesystem::absolute(path, error);
+    if (error) {
+        full = path;  // no working folder to resolve against: opened as named
+    }
+    return ChosenFile{full, DisplayPath(full.filename())};
 }
 
 }  // namespace kolbenhub

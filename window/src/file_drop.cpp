@@ -7,11 +7,25 @@
 #include <QWidget>
 #include <optional>
 
+#include "qt_text/qt_strings.h"
+
 namespace kolbenhub {
 
 namespace {
 
-std::optional<QString> DroppedPath(const QDropEvent& drop) {
+// The file a URL names, byte for byte: a name that is no UTF-8 (from a medium mounted with
+// another character set) reaches the system as the file manager had it.
+std::filesystem::path LocalPath(const QUrl& url) {
+#ifdef _WIN32
+    return ToPath(url.toLocalFile());
+#else
+    const QByteArray name =
+        QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    return std::filesystem::path(name.toStdString());
+#endif
+}
+
+std::optional<std::filesystem::path> DroppedPath(const QDropEvent& drop) {
     const QMimeData* data = drop.mimeData();
     if (data == nullptr || !(drop.possibleActions() & Qt::CopyAction)) {
         return std::nullopt;
@@ -20,7 +34,7 @@ std::optional<QString> DroppedPath(const QDropEvent& drop) {
     if (urls.size() != 1 || !urls.front().isLocalFile()) {
         return std::nullopt;
     }
-    return urls.front().toLocalFile();
+    return LocalPath(urls.front());
 }
 
 // Decides a drag or a drop; true when it is taken.
@@ -36,7 +50,7 @@ bool Take(QDropEvent& drop) {
 
 }  // namespace
 
-FileDrop::FileDrop(QWidget& window, std::function<void(const QString&)> open)
+FileDrop::FileDrop(QWidget& window, std::function<void(const std::filesystem::path&)> open)
     : QObject(&window), open_(std::move(open)) {
     window.setAcceptDrops(true);
     window.installEventFilter(this);

@@ -63,14 +63,14 @@ MainWindow::MainWindow(Editor& editor, Services services)
     CreateCarFrame(content);
     CreateTuningFrame(content);
     SetTabOrder();
-    new FileDrop(*this, [this](const QString& path) { OpenDroppedFile(path); });
+    new FileDrop(*this, [this](const std::filesystem::path& path) { OpenDroppedFile(path); });
     DrawSession();
     ConnectActs();
 }
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::OpenSaveGame(const QString& path) {
+void MainWindow::OpenSaveGame(const std::filesystem::path& path) {
     OpenSaveGame(ChosenFileAt(path));
 }
 
@@ -82,10 +82,15 @@ void MainWindow::OpenSaveGame(const ChosenFile& file) {
     AfterAct(std::move(opening.told));
 }
 
-void MainWindow::OpenDroppedFile(const QString& path) {
+void MainWindow::OpenDroppedFile(const std::filesystem::path& path) {
     const ChosenFile file = ChosenFileAt(path);
-    const std::optional<std::size_t> cars = OfferedCarList(file.path);
-    if (!cars || !ownCarListFolder_) {
+    DroppedFile dropped = OfferedCarList(file.path);
+    if (auto* refusal = std::get_if<Message>(&dropped)) {
+        AfterAct({std::move(*refusal)});
+        return;
+    }
+    const auto* cars = std::get_if<std::size_t>(&dropped);
+    if (cars == nullptr || !ownCarListFolder_) {
         OpenSaveGame(file);
         return;
     }

@@ -28,7 +28,7 @@ std::optional<ChosenFile> QtDialogs::ChooseSaveGame(QWidget* window) {
     if (chosen.isEmpty()) {
         return std::nullopt;
     }
-    return ChosenFileAt(chosen);
+    return ChosenFileAt(ToPath(chosen));
 }
 
 }  // namespace kolbenhub

@@ -33,7 +33,8 @@ QString FrameCaption(const EditingSession& session) {
 QString EmptyListHint(const EditingSession& session) {
     const LoadedSaveGame* loaded = session.Loaded();
     return loaded && loaded->carsUnderOtherFilter
-               ? ToQString(captions::NoCarsFound(*loaded->carsUnderOtherFilter))
+               ? ToQString(captions::NoCarsFound(*loaded->carsUnderOtherFilter,
+                                                 loaded->StartsLikeSaveGame()))
                : QString();
 }
 

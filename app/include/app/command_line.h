@@ -5,6 +5,7 @@
 // and `--version` say what the program is.
 
 #include <QStringList>
+#include <filesystem>
 #include <optional>
 
 namespace kolbenhub {
@@ -24,7 +25,7 @@ int RunCommandLine(int argc, char** argv);
 // then been reported on the error output.
 struct WindowArguments {
     bool valid = true;
-    std::optional<QString> saveGame;
+    std::optional<std::filesystem::path> saveGame;
 };
 WindowArguments ReadWindowArguments(const QStringList& arguments);
 

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <optional>
 #include <variant>
 
 #include "format/car_list_file.h"
@@ -16,8 +15,11 @@ namespace kolbenhub {
 std::variant<CarTable, Message> LoadCarList(const CarListPlaces& places);
 
 // A file dropped onto the window is opened as a save game, unless it has not a save game's
-// size and reads as a car list: then it is offered as the player's own car list. Gives the
-// number of cars it lists, for that offer.
-std::optional<std::size_t> OfferedCarList(const std::filesystem::path& file);
+// size and reads as a car list: then it is offered as the player's own car list, with the
+// number of cars it lists. A list that would read as one if its lines ended in CR LF is refused
+// with the message that says so.
+struct OpenAsSaveGame {};
+using DroppedFile = std::variant<OpenAsSaveGame, std::size_t, Message>;
+DroppedFile OfferedCarList(const std::filesystem::path& file);
 
 }  // namespace kolbenhub

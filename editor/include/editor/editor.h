@@ -61,6 +61,9 @@ private:
     bool LoadSaveGame(const ChosenFile& file);
     // Lists the cars of the loaded save game, if any; false when its records do not fit in it.
     bool SearchCars();
+    // Lists the cars, or refuses the save game whose records do not fit in it, and says so;
+    // false when it refused.
+    bool SearchOrRefuse();
     // A new list: nothing selected, nothing being edited.
     void StartNewList();
     void UnloadSaveGame(std::optional<std::string> refusedFile = std::nullopt);

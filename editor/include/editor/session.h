@@ -59,6 +59,9 @@ struct LoadedSaveGame {
     // Set when the save game holds no car of the chosen kind: how many cars the other option
     // would list, so that the empty list can say why it is empty.
     std::optional<std::size_t> carsUnderOtherFilter;
+
+    // The file begins as the game's save games do: an empty list then is the car list's doing.
+    bool StartsLikeSaveGame() const;
 };
 
 using SaveGame = std::variant<NoSaveGame, LoadedSaveGame>;

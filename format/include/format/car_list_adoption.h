@@ -8,19 +8,16 @@
 #include <filesystem>
 #include <optional>
 
+#include "format/car_list_offer.h"
 #include "format/car_table.h"
 #include "format/disk.h"
 #include "format/file_problem.h"
 
 namespace kolbenhub {
 
-// How many cars the file lists, when it reads as a car list with at least one car a search can
-// find; nothing for any other file.
-std::optional<std::size_t> CarListSize(const std::filesystem::path& file);
-
 enum class AdoptionStatus {
     Adopted,
-    NotACarList,     // the file is missing, unreadable, or lists no car a search can find
+    NotACarList,     // the file is refused as a car list: `refusal` says why
     OwnListBlocked,  // a folder, a pipe or another unreadable thing stands in the own list's place
     Busy,            // another adoption kept the data folder's turn
     WriteFailed,     // the own list could not be written: it is left as it was, or still absent
@@ -28,6 +25,7 @@ enum class AdoptionStatus {
 
 struct CarListAdoption {
     AdoptionStatus status = AdoptionStatus::NotACarList;
+    CarListRefusal refusal = NoFindableCar{};
     CarTable cars;                  // the adopted list, when adopted
     std::filesystem::path ownList;  // where the own list lives
     // Where the own list that was there before is kept, when there was one.

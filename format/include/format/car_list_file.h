@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "format/car_table.h"
+#include "format/file_problem.h"
 
 namespace kolbenhub {
 
@@ -17,13 +18,16 @@ inline constexpr std::string_view kCarListFileName = "Cardata.bin";
 // The car list in a folder.
 std::filesystem::path CarListPath(const std::filesystem::path& folder);
 
-enum class CarListFailure {
-    Missing,     // no file of that name (a folder does not count)
-    Unreadable,  // it could not be opened or read whole
-};
+// Reads one car list file; or why the system would not give its bytes.
+std::variant<CarTable, FileProblem> ReadCarListFile(const std::filesystem::path& file);
 
-// Reads one car list file.
-std::variant<CarTable, CarListFailure> ReadCarListFile(const std::filesystem::path& file);
+// The car list that could not be read, and why.
+struct CarListFailure {
+    std::filesystem::path file;
+    FileProblem problem;
+
+    bool operator==(const CarListFailure&) const = default;
+};
 
 // Where the program looks for its car list, in this order.
 struct CarListPlaces {
@@ -33,8 +37,8 @@ struct CarListPlaces {
 };
 
 // The player's own list where there is one, else the list beside the program. An own list that
-// is there but cannot be read, or is a folder, is unreadable: a player who adopted a list must
-// never work on the sample unknowingly.
+// is there but cannot be read, or is a folder, is a failure too: a player who adopted a list
+// must never work on the sample unknowingly.
 std::variant<CarTable, CarListFailure> ReadCarList(const CarListPlaces& places);
 
 }  // namespace kolbenhub

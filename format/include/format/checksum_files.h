@@ -4,9 +4,11 @@
 // editor's window: for save games that another tool has changed.
 
 #include <filesystem>
+#include <variant>
 
 #include "format/disk.h"
 #include "format/file_problem.h"
+#include "format/save_file.h"
 
 namespace kolbenhub {
 
@@ -14,12 +16,10 @@ enum class ChecksumCheck {
     Hold,
     DoNotHold,      // a stored value differs from the computed one
     ForeignHeader,  // the size of a save game, but not the game's header: nothing to compute
-    Missing,
-    NotASaveGame,  // not the size of a save game
-    Unreadable,
 };
 
-ChecksumCheck CheckChecksums(const std::filesystem::path& save);
+// What the checksums of a save game are, or why the file is none to check.
+std::variant<ChecksumCheck, ReadFailure> CheckChecksums(const std::filesystem::path& save);
 
 enum class ChecksumFix {
     AlreadyHeld,  // nothing written, no backup made

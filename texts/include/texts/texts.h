@@ -10,11 +10,15 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
+#include "format/car_list_offer.h"
 #include "format/categories.h"
 #include "format/checksum_files.h"
 #include "format/file_problem.h"
+#include "format/line_ends.h"
+#include "format/save_file.h"
 #include "rules/level_table.h"
 #include "texts/list_columns.h"
 
@@ -45,8 +49,9 @@ inline constexpr std::string_view kCareerCarsOption = "\"Karrierewagen\" (keine 
 inline constexpr std::string_view kMyCarsOption = "\"Meine Wagen\"";
 
 // What the empty car list says when the loaded save game holds no car of the chosen kind,
-// given how many cars the other option lists.
-std::string NoCarsFound(std::size_t carsUnderOtherOption);
+// given how many cars the other option lists and whether the file starts like the game's save
+// games: one that does not is no save game, whatever the car list.
+std::string NoCarsFound(std::size_t carsUnderOtherOption, bool gameHeader);
 
 // The tuning frame: its caption names the car shown.
 inline constexpr std::string_view kNoCarChosen = "Kein Wagen gewählt";
@@ -73,19 +78,23 @@ namespace messages {
 
 // The car list: the player's own, or the one beside the program.
 Message CarListMissing();
-Message CarListUnreadable();
+Message CarListUnreadable(const std::filesystem::path& file, FileProblem problem);
 // A car list dropped onto the window, offered as the player's own: the question, and what
 // went wrong after the player said yes.
 Message AdoptCarListQuestion(const std::string& fileName, std::size_t cars);
-Message NotACarList();
+// A file refused as a car list: one the system would not give is named with the reason, as an
+// unreadable list; any other is no car list, with what is wrong with it where that is known.
+Message CarListRefused(const std::filesystem::path& file, const CarListRefusal& refusal);
 Message CarListNotAdopted(const Refusal& problem);
 // What stands in the own list's place, with its path, so that the player can move it away.
 Message OwnCarListBlocked(const std::filesystem::path& ownList, FileProblem problem);
 Message CarListAdoptionBusy();
 
-// Opening a save game.
-Message SaveGameMissing();
+// Opening a save game: the system would not give its bytes, it has not a save game's size, or
+// a record of it points beyond its end.
+Message SaveGameNotLoaded(FileProblem problem);
 Message NotASaveGame();
+Message RecordBeyondEnd();
 
 // Selecting a car.
 Message DuplicateCar();
@@ -111,13 +120,14 @@ Message WriteFailed(const std::filesystem::path& backup, const Refusal& problem)
 // The command line's texts: what it prints for each file, and its help.
 namespace command_line {
 
-std::string CheckReport(const std::filesystem::path& save, ChecksumCheck result);
+std::string CheckReport(const std::filesystem::path& save,
+                        const std::variant<ChecksumCheck, ReadFailure>& result);
 std::string FixReport(const std::filesystem::path& save, const ChecksumFixOutcome& outcome);
 // What adopting a car list did: how many cars, where the list lives now, and where an earlier
 // own list is kept.
 std::string CarListAdopted(std::size_t cars, const std::filesystem::path& ownList,
                            const std::optional<std::filesystem::path>& backup);
-std::string NotACarList(const std::filesystem::path& file);
+std::string CarListRefused(const std::filesystem::path& file, const CarListRefusal& refusal);
 std::string CarListNotAdopted(const std::filesystem::path& file, const Refusal& problem);
 std::string OwnCarListBlocked(const std::filesystem::path& ownList, FileProblem problem);
 std::string CarListAdoptionBusy(const std::filesystem::path& file);
@@ -145,10 +155,15 @@ inline constexpr std::string_view kCarListAlone =
 
 }  // namespace command_line
 
-// Why the system refused a file, as one German sentence.
-std::string_view CauseOf(FileProblem problem);
+// Why the system refused a file, as one German sentence; a missing permission and a failing
+// medium are said for what was being done with the file.
+enum class FileAccess { Reading, Writing };
+std::string_view CauseOf(FileProblem problem, FileAccess access);
 
 // A path as the player reads it in a message or on the command line.
 std::string DisplayPath(const std::filesystem::path& path);
+
+// One sentence: how the lines of a file end where a car list's end in CR LF.
+std::string_view LineEndsText(LineEnds ends);
 
 }  // namespace kolbenhub

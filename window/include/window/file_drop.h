@@ -5,6 +5,7 @@
 // never moves the player's file, and its path handed on once the drop has ended.
 
 #include <QObject>
+#include <filesystem>
 #include <functional>
 
 class QWidget;
@@ -14,13 +15,13 @@ namespace kolbenhub {
 class FileDrop final : public QObject {
 public:
     // Owned by the window, and watching it from now on.
-    FileDrop(QWidget& window, std::function<void(const QString&)> open);
+    FileDrop(QWidget& window, std::function<void(const std::filesystem::path&)> open);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    std::function<void(const QString&)> open_;
+    std::function<void(const std::filesystem::path&)> open_;
 };
 
 }  // namespace kolbenhub

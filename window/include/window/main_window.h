@@ -43,10 +43,10 @@ public:
 
     // Opens a save game named outside the dialog, on the command line, as if the player had
     // chosen it in the dialog.
-    void OpenSaveGame(const QString& path);
+    void OpenSaveGame(const std::filesystem::path& path);
     void OpenSaveGame(const ChosenFile& file);
     // A file dropped onto the window: a save game, or a car list offered as the player's own.
-    void OpenDroppedFile(const QString& path);
+    void OpenDroppedFile(const std::filesystem::path& path);
 
 private:
     void CreateCarFrame(QWidget& content);
