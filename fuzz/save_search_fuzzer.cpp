@@ -10,6 +10,7 @@
 #include "format/car_list_parser.h"
 #include "format/car_search.h"
 #include "format/save_layout.h"
+#include "save_search_input.h"
 #include "support/reference_search.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -17,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider input(data, size);
     const std::uint8_t filter =
         input.ConsumeBool() ? layout::kFilterMyCars : layout::kFilterCareerCars;
-    const CarTable cars = ParseCarList(input.ConsumeRandomLengthString(1024));
+    const CarTable cars = ParseCarList(input.ConsumeRandomLengthString(fuzz::kMaxCarListText));
     // The search works on any number of bytes; searching the input's own keeps the slow
     // car-by-car search quick enough to try many inputs.
     const SaveBytes save = input.ConsumeRemainingBytes<std::uint8_t>();
