@@ -1,4 +1,4 @@
-// Writes seeds of a save game's full size for save_search_fuzzer: inputs grown from a few kB
+// Writes seeds of a save game's full size for save_search_full_size_fuzzer: inputs of a few kB
 // never reach the tuning blocks, which begin at byte 27,894, nor a record at a file's end. The
 // seeds are the demo save game with both filters, and records at the first and last places.
 // Each seed is laid out as the fuzz target reads its input: the car list's text with every
