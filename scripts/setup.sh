@@ -9,6 +9,7 @@ KOLBENHUB_PACKAGES=(
     libgtest-dev libbenchmark-dev
     fonts-liberation
     strace  # the command line's tests kill the program at its system calls
+    util-linux  # setpriv: run as root, the tests run the permission cases as nobody too
 )
 
 #   kolbenhub_install_missing [--no-recommends] [PACKAGE...]

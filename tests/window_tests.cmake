@@ -72,6 +72,9 @@ if(WIN32)
     set(window_test_turns RESOURCE_LOCK kolbenhub_app_data)
 endif()
 kolbenhub_discover_tests(window_tests ${window_test_turns})
+kolbenhub_run_unprivileged(WindowPermissionCasesUnprivileged window_tests
+    WindowEditing.AFileWithoutReadPermissionIsRefusedWithItsCause
+)
 # The frame's tiles once more at Qt's scale of 2, where each device pixel counts.
 add_test(NAME FrameTilesAtScale2
     COMMAND window_tests
