@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace kolbenhub::test {
@@ -25,7 +26,11 @@ std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path) {
     if (!file) {
         throw std::runtime_error("cannot read " + path.string());
     }
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    // Read as a whole: byte by byte, a save game took most of a fuzz input's time.
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    const std::string read = std::move(bytes).str();
+    return {read.begin(), read.end()};
 }
 
 std::vector<std::size_t> DifferingOffsets(std::span<const std::uint8_t> a,
