@@ -125,8 +125,7 @@ void CheckPending(const Run& run) {
         return;
     }
     EXPECT_FALSE(run.written.done) << pending << " left by a write that was done";
-    const bool leftByCut = run.writeCase.leftCopy &&
-                           run.after.at(pending) == run.before.at(pending) &&
+    const bool leftByCut = Find(run.before, pending) == Find(run.after, pending) &&
                            std::ranges::none_of(run.disk.Results(), [&](const CallResult& r) {
                                return r.call == Call::Create && r.path.filename() == pending;
                            });
