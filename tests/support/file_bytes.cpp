@@ -1,8 +1,8 @@
 #include "support/file_bytes.h"
 
 #include <algorithm>
-#include <fstream>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <variant>
 
