@@ -115,6 +115,13 @@ Message SaveTargetBusy();
 Message BackupFailed(const std::filesystem::path& backup, const Refusal& problem);
 Message WriteFailed(const std::filesystem::path& backup, const Refusal& problem);
 
+// Restoring a backup: the question (Ja/Nein) naming the save game, the backup and where the
+// save game's present state is kept; what was done, naming all three; and the refusals.
+Message RestoreQuestion(const std::filesystem::path& save, const std::filesystem::path& backup,
+                        const std::filesystem::path& keptAs);
+Message Restored(const std::filesystem::path& save, const std::filesystem::path& backup,
+                 const std::filesystem::path& keptAs);
+
 }  // namespace messages
 
 // The command line's texts: what it prints for each file, and its help.
