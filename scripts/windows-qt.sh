@@ -3,8 +3,9 @@
 # own Qt sources with MinGW-w64 and kept in a cache outside the checkout. Qt's host tools
 # (moc, rcc, uic) are Debian's own, so only the libraries and plugins are built.
 #
-# The cache folder is named for the Qt version and a hash of the options and the toolchain, so
-# a changed option set builds anew beside the old one. Its install is not relocatable: the
+# The cache folder is named for the Qt version and a hash of the recipe: the options, the
+# toolchain and the functions below that fetch and build Qt, so that a changed recipe builds
+# anew beside the old one. Its install is not relocatable: the
 # folder must stay where it was built.
 #
 # What Qt puts into every program linked with it names no folder and no time of this machine,
@@ -48,8 +49,9 @@ kolbenhub_windows_qt_folder() {
     local version hash
     version=$(kolbenhub_qt_source_version)
     hash=$({
-        printf '%s\n' "$version" "${KOLBENHUB_WINDOWS_QT_OPTIONS[@]}" \
-            "$KOLBENHUB_WINDOWS_QT_PREFIX" file-prefix-map source-date-of-the-debian-release
+        printf '%s\n' "$version" "${KOLBENHUB_WINDOWS_QT_OPTIONS[@]}" "$KOLBENHUB_WINDOWS_QT_PREFIX"
+        # As bash reads them, comments left out: a comment changes no Qt.
+        declare -f kolbenhub_fetch_qt_source kolbenhub_build_windows_qt
         cat cmake/mingw-w64-x86_64.cmake
     } | sha256sum | cut -c1-12)
     echo "$KOLBENHUB_QT_CACHE/qt-${version%%+*}-windows-$hash"
