@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "format/car_list_line.h"
+
 namespace kolbenhub::bench {
 
 namespace {
@@ -28,14 +30,6 @@ std::string NameOf(std::size_t car) {
     return std::string(kMakes[car % kMakes.size()]) + " Serie " + std::to_string(car + 1);
 }
 
-void AppendHex(std::string& text, const Bytes& bytes) {
-    constexpr std::string_view kDigits = "0123456789ABCDEF";
-    for (const std::uint8_t byte : bytes) {
-        text += kDigits[byte >> 4];
-        text += kDigits[byte & 0x0F];
-    }
-}
-
 }  // namespace
 
 std::vector<CarTableEntry> GeneratedCars(std::size_t count) {
@@ -53,10 +47,9 @@ std::vector<CarTableEntry> GeneratedCars(std::size_t count) {
 std::string CarListText(std::span<const CarTableEntry> cars) {
     std::string text;
     for (const CarTableEntry& car : cars) {
-        AppendHex(text, car.key.value_or(Bytes{}));
-        text += " = ";
-        text += car.name;
-        text += "\r\n";
+        if (!AppendCarListLine(text, car.key.value_or(Bytes{}), car.name)) {
+            throw std::invalid_argument(car.name + ": not writable in Windows-1252");
+        }
     }
     return text;
 }

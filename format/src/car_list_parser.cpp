@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <array>
 
+#include "format/car_list_line.h"
 #include "format/code_page.h"
 
 namespace kolbenhub {
 
 namespace {
 
-constexpr std::string_view kSeparator = " = ";
-constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::string_view kSeparator = kCarListSeparator;
+constexpr std::string_view kLineEnd = kCarListLineEnd;
 constexpr std::size_t kNone = std::string_view::npos;
 
 constexpr std::int8_t kNoDigit = -1;

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "format/car_list_line.h"
+
 namespace kolbenhub {
 
 namespace {
@@ -39,7 +41,7 @@ std::string WithCrLf(std::string_view text) {
     std::size_t lineStart = 0;
     ForEachLineEnd(text, [&](LineEnds end, std::size_t after) {
         const std::size_t endSize = end == LineEnds::CrLf ? 2 : 1;
-        written.append(text.substr(lineStart, after - endSize - lineStart)).append("\r\n");
+        written.append(text.substr(lineStart, after - endSize - lineStart)).append(kCarListLineEnd);
         lineStart = after;
     });
     written.append(text.substr(lineStart));

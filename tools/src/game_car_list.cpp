@@ -6,7 +6,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "format/code_page.h"
+#include "format/car_list_line.h"
 #include "rules/car_rules.h"
 #include "rules/level_table.h"
 #include "tools/car_key_hash.h"
@@ -93,16 +93,9 @@ std::vector<CarListLine> PlaceGameCars(const std::vector<GameCar>& cars) {
 std::string CarListFile(const std::vector<CarListLine>& lines) {
     std::string file;
     for (const CarListLine& line : lines) {
-        const std::optional<std::string> name = Utf8ToCp1252(line.name);
-        if (!name) {
+        if (!AppendCarListLine(file, line.key, line.name)) {
             throw std::runtime_error(line.name + ": not writable in Windows-1252");
         }
-        for (const std::uint8_t byte : line.key) {
-            char digits[3];
-            std::snprintf(digits, sizeof digits, "%02X", byte);
-            file += digits;
-        }
-        file += " = " + *name + "\r\n";
     }
     return file;
 }
