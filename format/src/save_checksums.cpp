@@ -47,6 +47,13 @@ bool HasGameHeader(std::span<const std::uint8_t> save) {
            ReadField(save, kBlockBSizeField) == kBlockBSize;
 }
 
+void WriteGameHeader(std::span<std::uint8_t> save) {
+    std::ranges::copy(kMagic, save.begin());
+    WriteField(save, kLengthField, kSaveSize);
+    WriteField(save, kBlockASizeField, kBlockASize);
+    WriteField(save, kBlockBSizeField, kBlockBSize);
+}
+
 std::vector<BytePatch> ChecksumCorrections(std::span<const std::uint8_t> save) {
     std::vector<std::uint8_t> sealed(save.begin(), save.end());
     Seal(sealed);

@@ -47,21 +47,8 @@ SaveBuilder& SaveBuilder::Size(std::size_t size) {
     return *this;
 }
 
-namespace {
-
-void WriteField(SaveBytes& bytes, std::size_t offset, std::uint32_t value) {
-    for (std::size_t i = 0; i < 4; ++i) {
-        bytes.at(offset + i) = static_cast<std::uint8_t>(value >> (8 * i));
-    }
-}
-
-}  // namespace
-
 SaveBuilder& SaveBuilder::WithChecksums() {
-    std::ranges::copy(layout::kMagic, bytes_.begin());
-    WriteField(bytes_, layout::kLengthField, layout::kSaveSize);
-    WriteField(bytes_, layout::kBlockASizeField, layout::kBlockASize);
-    WriteField(bytes_, layout::kBlockBSizeField, layout::kBlockBSize);
+    WriteGameHeader(bytes_);
     return Resealed();
 }
 

@@ -14,6 +14,8 @@ namespace kolbenhub {
 
 // The size, the magic bytes, the length field and both block sizes are the game's.
 bool HasGameHeader(std::span<const std::uint8_t> save);
+// Writes the game's magic bytes, length field and block sizes into a save game's bytes.
+void WriteGameHeader(std::span<std::uint8_t> save);
 
 // What makes the checksums of a save game with the game's header hold: the bytes of each
 // checksum field whose stored value differs from the computed one, in the order the game
