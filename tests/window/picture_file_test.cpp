@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QFile>
 #include <QImage>
 #include <QtEndian>
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -104,6 +106,44 @@ TEST(WindowPictures, IconsEqualTheDesktopIconsDrawnBesideThem) {
         EXPECT_EQ(assets::LoadPicture(assets::PicturePath(picture)).toImage(),
                   desktop.convertToFormat(QImage::Format_ARGB32_Premultiplied))
             << png;
+    }
+}
+
+// Windows' icon of the program, read back as Windows reads it: an ICO directory of one entry
+// for each of the two sizes Explorer and the task bar show, each a PNG image of that size at
+// its offset, the same pixels as the desktop's icon of that size.
+TEST(WindowsIcon, HoldsTheDesktopIconOfEverySize) {
+    QFile file(
+        QStringLiteral(KOLBENHUB_ART_DIR "/") +
+        QString::fromLatin1(assets::picture_names::kWindowsIcon.data(),
+                            static_cast<qsizetype>(assets::picture_names::kWindowsIcon.size())));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray icon = file.readAll();
+    const auto word = [&icon](qsizetype at) {
+        return qFromLittleEndian<quint16>(icon.data() + at);
+    };
+    const auto dword = [&icon](qsizetype at) {
+        return qFromLittleEndian<quint32>(icon.data() + at);
+    };
+    const std::array<int, 2> sizes = {16, 32};
+    ASSERT_GE(icon.size(), 6 + 16 * static_cast<qsizetype>(sizes.size()));
+    EXPECT_EQ(word(0), 0);  // reserved
+    EXPECT_EQ(word(2), 1);  // an icon
+    ASSERT_EQ(word(4), sizes.size());
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        const int size = sizes[i];
+        SCOPED_TRACE("icon of " + std::to_string(size) + " px");
+        const qsizetype entry = 6 + 16 * static_cast<qsizetype>(i);
+        EXPECT_EQ(static_cast<unsigned char>(icon[entry]), size % 256);  // 0 stands for 256
+        EXPECT_EQ(static_cast<unsigned char>(icon[entry + 1]), size % 256);
+        const quint32 length = dword(entry + 8);
+        const quint32 offset = dword(entry + 12);
+        ASSERT_LE(qsizetype(offset) + qsizetype(length), icon.size());
+        const QImage image = QImage::fromData(icon.mid(offset, length), "PNG");
+        ASSERT_EQ(image.size(), QSize(size, size));
+        const QImage desktop(QStringLiteral(KOLBENHUB_ART_DIR "/icon%1.png").arg(size));
+        EXPECT_EQ(image.convertToFormat(QImage::Format_ARGB32),
+                  desktop.convertToFormat(QImage::Format_ARGB32));
     }
 }
 
