@@ -6,6 +6,7 @@ add_executable(app_tests
     app/checksum_command_test.cpp
     app/command_line_test.cpp
     app/install_car_list_test.cpp
+    app/make_car_list_test.cpp
     app/power_cut_command_test.cpp
     app/program_run.cpp
     app/restore_command_test.cpp
@@ -17,10 +18,15 @@ target_link_libraries(kolbenhub_window_start_probe PRIVATE kolbenhub_app)
 add_dependencies(kolbenhub_window_start_probe kolbenhub)
 kolbenhub_bring_offscreen_platform(kolbenhub_window_start_probe)
 
+# The tool that writes the shipped car list runs as the build runs it, on the facts of the game's
+# cars.
 target_compile_definitions(app_tests PRIVATE
     KOLBENHUB_PROGRAM="$<TARGET_FILE:kolbenhub>"
-    KOLBENHUB_WINDOW_START_PROBE="$<TARGET_FILE:kolbenhub_window_start_probe>")
-add_dependencies(app_tests kolbenhub kolbenhub_window_start_probe)
+    KOLBENHUB_WINDOW_START_PROBE="$<TARGET_FILE:kolbenhub_window_start_probe>"
+    KOLBENHUB_MAKE_CAR_LIST="$<TARGET_FILE:kolbenhub_make_car_list>"
+    KOLBENHUB_GAME_CARS="${KOLBENHUB_GAME_CARS}"
+    KOLBENHUB_CAR_LIST="${KOLBENHUB_CAR_LIST}")
+add_dependencies(app_tests kolbenhub kolbenhub_window_start_probe kolbenhub_make_car_list)
 target_link_libraries(app_tests PRIVATE kolbenhub_test_support kolbenhub_command_line
                                         GTest::gtest_main)
 kolbenhub_discover_tests(app_tests)

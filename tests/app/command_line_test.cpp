@@ -476,5 +476,65 @@ INSTANTIATE_TEST_SUITE_P(Qt, QtOptionOnTheCommandLine,
                          ::testing::ValuesIn(FormsTaken(QtOptionsOfTheLinkedQt())),
                          [](const auto& info) { return info.param.name; });
 
+class QtX11OptionOffscreen : public CommandLine,
+                             public ::testing::WithParamInterface<QtOptionForm> {};
+
+// Only Qt's X11 platform takes these options; offscreen they stay among the arguments, where
+// the window's start cannot read them: it says why and ends with status 2 before any window,
+// the save game named beside them as it was.
+TEST_P(QtX11OptionOffscreen, EndsTheWindowsStartWithStatusTwoAndTheReason) {
+    const ProgramRun run =
+        StartWindow(QStringList(GetParam().arguments) << QStringLiteral("falsch"));
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.output, "");
+    EXPECT_NE(run.errors.find("Unbekannte Option"), std::string::npos) << run.errors;
+    EXPECT_EQ(ReadFile(folder / "falsch"), Wrong());
+}
+
+INSTANTIATE_TEST_SUITE_P(QtX11, QtX11OptionOffscreen,
+                         ::testing::ValuesIn(FormsTaken(kQtX11Options)),
+                         [](const auto& info) { return info.param.name; });
+
+// The reason as the player reads it: with one dash, the parser takes the option for letters.
+TEST_F(CommandLine, WindowStartWithAnX11DisplayOffscreenNamesWhatItCannotRead) {
+    const ProgramRun run =
+        StartWindow({QStringLiteral("-display"), QStringLiteral(":0"), QStringLiteral("gut")});
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.output, "");
+    EXPECT_NE(run.errors.find("Unbekannte Optionen: d, i, s, p, l, a, y.\n"), std::string::npos)
+        << run.errors;
+}
+
+struct FileAfterDoubleDash {
+    const char* name;
+    const char* file;
+};
+
+void PrintTo(const FileAfterDoubleDash& after, std::ostream* out) {
+    *out << after.name;
+}
+
+class SaveGameAfterDoubleDash : public CommandLine,
+                                public ::testing::WithParamInterface<FileAfterDoubleDash> {};
+
+// "--" ends the options: what follows is a save game for the window, even one whose name looks
+// like an option, and the window only opens it.
+TEST_P(SaveGameAfterDoubleDash, OpensInTheWindowAndStaysAsItWas) {
+    const QString file = QString::fromUtf8(GetParam().file);
+    WriteFile(folder / GetParam().file, Wrong());
+    const ProgramRun run = StartWindow({QStringLiteral("--"), file});
+    EXPECT_EQ(run.exitStatus, 0) << run.errors;
+    EXPECT_EQ(run.output,
+              "NFSMW Kolbenhub " + std::string(kVersion) + " [" + GetParam().file + "]\n");
+    EXPECT_EQ(ReadFile(folder / GetParam().file), Wrong());
+    EXPECT_FALSE(fs::exists(folder / (std::string(GetParam().file) + ".~1")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SaveGameAfterDoubleDash,
+                         ::testing::Values(FileAfterDoubleDash{"Plain", "Spiel01"},
+                                           FileAfterDoubleDash{"OneDash", "-Spiel01"},
+                                           FileAfterDoubleDash{"LikeAnOption", "--fix-checksums"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace kolbenhub::test

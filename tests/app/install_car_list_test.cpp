@@ -34,11 +34,12 @@ protected:
     }
 
     ProgramRun Install(const char* file) const {
+        return Run({QStringLiteral("--install-car-list"), QString::fromUtf8(file)});
+    }
+    ProgramRun Run(const QStringList& arguments) const {
         QProcessEnvironment data;
         data.insert(QStringLiteral("XDG_DATA_HOME"), QStringFromPath(dataHome.Path()));
-        return RunProgram(QStringLiteral(KOLBENHUB_PROGRAM),
-                          {QStringLiteral("--install-car-list"), QString::fromUtf8(file)},
-                          folder.Path(), data);
+        return RunProgram(QStringLiteral(KOLBENHUB_PROGRAM), arguments, folder.Path(), data);
     }
     fs::path OwnFolder() const {
         return dataHome / "Kolbenhub" / "Kolbenhub";
@@ -103,6 +104,20 @@ INSTANTIATE_TEST_SUITE_P(
                 "Linux.txt: Die Datei ist keine Wagenliste. Die Zeilen der Datei enden mit LF "
                 "statt mit CR LF. Es wurde nichts geändert.\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Two lists named at once: which one the player meant is not for the program to guess.
+TEST_F(InstallCarList, TwoListsAreRefusedAndNeitherAdopted) {
+    WriteFile(folder / "Andere.txt", "33 = Cirrus\r\n");
+    const ProgramRun run =
+        Run({QStringLiteral("--install-car-list"), QStringLiteral("Liste.txt"),
+             QStringLiteral("--install-car-list"), QStringLiteral("Andere.txt")});
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(run.errors,
+              "--install-car-list nimmt genau eine Wagenliste und geht mit keiner anderen Option "
+              "oder Datei zusammen.\n");
+    EXPECT_FALSE(fs::exists(dataHome / "Kolbenhub"));
+}
 
 #ifndef _WIN32
 // What stands in the own list's place, a folder or a pipe, is what the window refuses to start

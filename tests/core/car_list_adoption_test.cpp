@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -215,11 +216,59 @@ INSTANTIATE_TEST_SUITE_P(
                       FailingCall{"PutInPlace", Call::Replace, "Cardata.bin.~tmp"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CarListAdoptionTest, ADataFolderThatCannotBeMadeLeavesNothingBehind) {
-    WriteFile(data / "Kolbenhub", "a file where the folder would be");
-    const CarListAdoption adoption = AdoptCarList(SystemDisk(), Offered(kGameList), OwnFolder());
+// A file in the way of the data folder: where the data folder goes, or where a folder above it
+// must be made first. No one, an administrator included, can make the folder there.
+struct FileInTheWay {
+    const char* name;
+    bool ofAFolderAboveIt;
+
+    // The data folder, with `file` standing in its way.
+    fs::path DataFolder(const fs::path& file) const {
+        return ofAFolderAboveIt ? file / "Kolbenhub" : file;
+    }
+};
+
+void PrintTo(const FileInTheWay& way, std::ostream* out) {
+    *out << way.name;
+}
+
+const std::vector<FileInTheWay> kFilesInTheWay = {{"OfTheDataFolder", false},
+                                                  {"OfAFolderAboveIt", true}};
+
+class DataFolderBlockedTest : public CarListAdoptionTest,
+                              public ::testing::WithParamInterface<FileInTheWay> {
+protected:
+    void SetUp() override { WriteFile(OwnFolder(), "a file where the folder would be"); }
+};
+
+TEST_P(DataFolderBlockedTest, AdoptionFailsToWriteAndLeavesNothingBehind) {
+    const CarListAdoption adoption =
+        AdoptCarList(SystemDisk(), Offered(kGameList), GetParam().DataFolder(OwnFolder()));
     EXPECT_EQ(adoption.status, AdoptionStatus::WriteFailed);
-    EXPECT_EQ(AsText(ReadFile(data / "Kolbenhub")), "a file where the folder would be");
+    EXPECT_EQ(adoption.problem, FileProblem::NotAFolder);
+    EXPECT_EQ(AsText(ReadFile(OwnFolder())), "a file where the folder would be");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DataFolderBlockedTest, ::testing::ValuesIn(kFilesInTheWay),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The first adoption makes the data folder, and every missing one above it: each new folder's
+// name is synced into the folder that holds it before the list goes in, or a power cut could
+// take back the folder of a list reported adopted.
+TEST_F(CarListAdoptionTest, TheFirstAdoptionSyncsEachFolderItMakesIntoTheOneAboveIt) {
+    const fs::path dataFolder = OwnFolder() / "Kolbenhub";
+    FaultyDisk disk;
+    const CarListAdoption adoption = AdoptCarList(disk, Offered(kGameList), dataFolder);
+    ASSERT_EQ(adoption.status, AdoptionStatus::Adopted);
+    std::vector<DiskCall> folderCalls;
+    std::ranges::copy_if(disk.Calls(), std::back_inserter(folderCalls), [](const DiskCall& call) {
+        return call.call == Call::CreateFolder || call.call == Call::SyncFolder;
+    });
+    EXPECT_EQ(folderCalls, (std::vector<DiskCall>{{Call::CreateFolder, OwnFolder()},
+                                                  {Call::SyncFolder, data.Path()},
+                                                  {Call::CreateFolder, dataFolder},
+                                                  {Call::SyncFolder, OwnFolder()},
+                                                  {Call::SyncFolder, dataFolder}}));
 }
 
 // Two adoptions at once take turns: the second waits for the first one's turn to end, then
@@ -320,12 +369,18 @@ TEST_F(AdoptionWhileEditing, TheLoadedSaveGameIsSearchedAgainWithTheAdoptedList)
     EXPECT_FALSE(editor.session().SaveEnabled());
 }
 
-TEST_F(AdoptionWhileEditing, AFailedAdoptionKeepsTheListAndSaysSo) {
-    WriteFile(data / "Kolbenhub", "a file where the folder would be");
-    editor.AdoptCarList(Offered("11 = Alpha\r\n"), OwnFolder());
+class AdoptionWhileEditingBlocked : public AdoptionWhileEditing,
+                                    public ::testing::WithParamInterface<FileInTheWay> {};
+
+TEST_P(AdoptionWhileEditingBlocked, AFailedAdoptionKeepsTheListAndSaysSo) {
+    WriteFile(OwnFolder(), "a file where the folder would be");
+    editor.AdoptCarList(Offered("11 = Alpha\r\n"), GetParam().DataFolder(OwnFolder()));
     EXPECT_EQ(editor.messages.shown, std::vector<Message>{expected::kCarListNotAdopted});
     EXPECT_TRUE(editor.session().Rows().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, AdoptionWhileEditingBlocked, ::testing::ValuesIn(kFilesInTheWay),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdoptionWhileEditing, AFileThatIsNoLongerACarListIsRefused) {
     editor.AdoptCarList(Offered("Hallo\r\n"), OwnFolder());

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #endif
 
+#include "format/categories.h"
 #include "format/save_layout.h"
 #include "support/car_tables.h"
 #include "support/expected_messages.h"
@@ -177,6 +178,19 @@ TEST_F(WindowEditing, ADuplicateCarIsLocked) {
     EXPECT_EQ(frame2->title(), QStringLiteral("Wagen zur Zeit gesperrt!"));
     EXPECT_FALSE(frame2->isEnabled());
     EXPECT_FALSE(SaveEnabled());
+}
+
+// A car held twice has no levels of its own to show: after a tunable car, no level list keeps
+// an entry, not even "Serie", that the player could take for the duplicate's.
+TEST_F(WindowEditing, ADuplicateCarsLevelListsShowNoEntry) {
+    OpenSaveGame(path);
+    ClickRow(0);
+    ClickRow(2);
+    ASSERT_EQ(Told().size(), 1u);
+    for (int category = 0; category < kCategoryCount; ++category) {
+        EXPECT_EQ(Levels(category)->currentIndex(), -1) << "category " << category;
+        EXPECT_EQ(Levels(category)->currentText(), QString()) << "category " << category;
+    }
 }
 
 TEST_F(WindowEditing, SerieForNitroDropsItsJunkmanPart) {

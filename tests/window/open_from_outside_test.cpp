@@ -115,6 +115,35 @@ TEST_F(OpenFromOutside, MoveOnlyDragIsRefusedAndTheSaveGameStays) {
     EXPECT_EQ(ReadFile(path), before);
 }
 
+// A file manager offers to copy or to move, and proposes to move while the player holds Shift.
+// The window takes a copy all the same: a move would let the file manager delete the save game.
+TEST_F(OpenFromOutside, DragProposingToMoveEndsAsACopy) {
+    const std::vector<std::uint8_t> before = ReadFile(path);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QStringFromPath(path))});
+    QWidget* target = List()->viewport();
+    const QPoint at = target->rect().center();
+    const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+
+    QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+    ASSERT_EQ(enter.proposedAction(), Qt::MoveAction);
+    QApplication::sendEvent(target, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    EXPECT_EQ(enter.dropAction(), Qt::CopyAction);
+    QDragMoveEvent move(at, offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(target, &move);
+    EXPECT_TRUE(move.isAccepted());
+    EXPECT_EQ(move.dropAction(), Qt::CopyAction);
+    QDropEvent drop(at, offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(target, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
+    QCoreApplication::processEvents();
+
+    ExpectListed();
+    EXPECT_EQ(ReadFile(path), before);
+}
+
 // The same file whichever way it comes: a ".." after a symbolic link leads out of the link's
 // target, as the system takes it, never back to the folder the link lies in.
 class OpenFromOutsideThroughALink : public OpenFromOutside,
