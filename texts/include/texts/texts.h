@@ -5,6 +5,7 @@
 // Lines of a message are joined with '\n'; the window shows them as Qt needs.
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -13,12 +14,15 @@
 #include <variant>
 #include <vector>
 
+#include "format/car_list_file.h"
 #include "format/car_list_offer.h"
 #include "format/categories.h"
 #include "format/checksum_files.h"
 #include "format/file_problem.h"
 #include "format/line_ends.h"
 #include "format/save_file.h"
+#include "format/save_game_list.h"
+#include "format/save_summary.h"
 #include "rules/level_table.h"
 #include "texts/list_columns.h"
 
@@ -124,6 +128,27 @@ Message Restored(const std::filesystem::path& save, const std::filesystem::path&
 
 }  // namespace messages
 
+// What the list of save games shows of each save game and each backup, in a few words.
+namespace save_list {
+
+// Where it was found: "Dokumente", "Wine ~/.wine", "Steam-Proton 2345678", "zuletzt geöffnet"…
+std::string PlaceText(const SavePlace& place);
+// The date and time in the player's local time: "04.01.2027 14:05".
+std::string WrittenText(std::filesystem::file_time_type written);
+// "Prolog", "Blacklist-Platz 7"; empty for none.
+std::string StageText(const std::optional<CareerStage>& stage);
+// "55.200 $"; empty for none.
+std::string CashText(const std::optional<std::uint32_t>& cash);
+// "2 Karrierewagen, 1 eigener Wagen".
+std::string CarsText(std::size_t careerCars, std::size_t myCars);
+std::string_view ChecksumsText(const SaveGameSummary& summary);
+// "gleich", "keine Wagenänderung", or the changed cars' names.
+std::string DifferenceText(const BackupDifference& difference);
+// A save game or backup that could not be read, or is not of a save game's size.
+inline constexpr std::string_view kUnreadable = "nicht lesbar";
+
+}  // namespace save_list
+
 // The command line's texts: what it prints for each file, and its help.
 namespace command_line {
 
@@ -138,6 +163,13 @@ std::string CarListRefused(const std::filesystem::path& file, const CarListRefus
 std::string CarListNotAdopted(const std::filesystem::path& file, const Refusal& problem);
 std::string OwnCarListBlocked(const std::filesystem::path& ownList, FileProblem problem);
 std::string CarListAdoptionBusy(const std::filesystem::path& file);
+// A line of --list-saves: the save game's path, when it was written, its stage, cash and cars.
+std::string ListedSaveGameLine(const ListedSaveGame& saveGame,
+                               const std::optional<SaveGameSummary>& summary);
+// The car list --list-saves counts the cars by could not be read.
+std::string CarListUnreadable(const CarListFailure& failure);
+// The line of --list-saves when it found none: where it looked.
+std::string NoSaveGamesFound(const SaveGamePlaces& places);
 
 inline constexpr std::string_view kDescription =
     "Kolbenhub bearbeitet das Tuning der Wagen in einem NFSMW-Spielstand.";
@@ -148,6 +180,11 @@ inline constexpr std::string_view kFixOption =
 inline constexpr std::string_view kInstallCarListOption =
     "Übernimmt die Datei als eigene Wagenliste (Cardata.bin), die Kolbenhub von nun an "
     "vor der mitgelieferten liest.";
+inline constexpr std::string_view kListSavesOption =
+    "Listet die Spielstände auf, die Kolbenhub findet: je Zeile Pfad, Zeit, Karriere, Geld und "
+    "Wagen.";
+inline constexpr std::string_view kListSavesAlone =
+    "--list-saves geht mit keiner anderen Option oder Datei zusammen.";
 inline constexpr std::string_view kFileArgument = "Datei";
 inline constexpr std::string_view kFileDescription =
     "Der Spielstand, den das Fenster öffnet, oder die Spielstände, die geprüft oder korrigiert "
