@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/checksum_command.h"
+#include "format/car_list_file.h"
 
 namespace kolbenhub {
 
@@ -15,5 +16,9 @@ namespace kolbenhub {
 // nothing and ends with kExitTrouble.
 CommandReport InstallCarList(const Disk& disk, const std::filesystem::path& file,
                              const std::optional<std::filesystem::path>& ownFolder);
+
+// Where this player's car list is looked for: their own data folder first, then the program's.
+// Only once the program is named for its settings and its application object exists.
+CarListPlaces CarListPlacesOfThisPlayer();
 
 }  // namespace kolbenhub
