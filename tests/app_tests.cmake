@@ -7,6 +7,7 @@ add_executable(app_tests
     app/command_line_test.cpp
     app/install_car_list_test.cpp
     app/make_car_list_test.cpp
+    app/list_saves_test.cpp
     app/power_cut_command_test.cpp
     app/program_run.cpp
     app/restore_command_test.cpp

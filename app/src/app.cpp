@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "app/car_list_command.h"
 #include "app/exit_status.h"
 #include "editor/car_list_loading.h"
 #include "qt_text/qt_strings.h"
@@ -22,11 +23,6 @@ void CentreOnScreen(QWidget& window) {
         frame.moveCenter(screen->availableGeometry().center());
         window.move(frame.topLeft());
     }
-}
-
-// Where this player's car list is looked for: their own data folder first, then the program's.
-CarListPlaces CarListPlacesOfThisPlayer() {
-    return {OwnDataFolder(), ToPath(QCoreApplication::applicationDirPath())};
 }
 
 }  // namespace

@@ -1,9 +1,17 @@
 #include "app/car_list_command.h"
 
+#include <QCoreApplication>
+
 #include "format/car_list_adoption.h"
+#include "qt_text/qt_strings.h"
+#include "qt_text/user_places.h"
 #include "texts/texts.h"
 
 namespace kolbenhub {
+
+CarListPlaces CarListPlacesOfThisPlayer() {
+    return {OwnDataFolder(), ToPath(QCoreApplication::applicationDirPath())};
+}
 
 CommandReport InstallCarList(const Disk& disk, const std::filesystem::path& file,
                              const std::optional<std::filesystem::path>& ownFolder) {

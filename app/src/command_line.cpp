@@ -12,11 +12,13 @@
 #include "app/checksum_command.h"
 #include "app/console_output.h"
 #include "app/restore_command.h"
+#include "app/save_list_command.h"
 #include "qt_text/qt_strings.h"
 #include "qt_text/qt_translations.h"
 #include "qt_text/user_places.h"
 #include "texts/texts.h"
 #include "texts/version.h"
+#include "window/save_folder_memory.h"
 
 namespace kolbenhub {
 
@@ -26,6 +28,7 @@ constexpr std::string_view kCheckName = "check-checksums";
 constexpr std::string_view kFixName = "fix-checksums";
 constexpr std::string_view kInstallCarListName = "install-car-list";
 constexpr std::string_view kRestoreBackupName = "restore-backup";
+constexpr std::string_view kListSavesName = "list-saves";
 
 void PrintTo(std::FILE* stream, const QString& text) {
     Print(stream, text.toStdString());  // UTF-8
@@ -82,6 +85,7 @@ struct ProgramParser {
         parser.addOption(fix);
         parser.addOption(installCarList);
         parser.addOption(restoreBackup);
+        parser.addOption(listSaves);
         parser.addPositionalArgument(ToQString(command_line::kFileArgument),
                                      ToQString(command_line::kFileDescription),
                                      ToQString(command_line::kFileSyntax));
@@ -105,6 +109,8 @@ struct ProgramParser {
     const QCommandLineOption restoreBackup{ToQString(kRestoreBackupName),
                                            ToQString(command_line::kRestoreBackupOption),
                                            ToQString(command_line::kBackupArgument)};
+    const QCommandLineOption listSaves{ToQString(kListSavesName),
+                                       ToQString(command_line::kListSavesOption)};
 };
 
 void PrintReport(const CommandReport& report) {
@@ -141,6 +147,25 @@ int RunRestoreBackup(const ProgramParser& program) {
     }
     const CommandReport report =
         RestoreBackupFile(SystemDisk(), ToPath(parser.value(program.restoreBackup)));
+    PrintReport(report);
+    return report.exitStatus;
+}
+
+int RunListSaves(const ProgramParser& program) {
+    const QCommandLineParser& parser = program.parser;
+    if (parser.isSet(program.check) || parser.isSet(program.fix) ||
+        parser.isSet(program.installCarList) || parser.isSet(program.restoreBackup) ||
+        !parser.positionalArguments().isEmpty()) {
+        return Refuse(command_line::kListSavesAlone);
+    }
+    NameProgramForSettings();
+    const std::variant<CarTable, CarListFailure> cars = ReadCarList(CarListPlacesOfThisPlayer());
+    if (const auto* failure = std::get_if<CarListFailure>(&cars)) {
+        PrintTo(stderr, ToQString(command_line::CarListUnreadable(*failure)));
+        return kExitTrouble;
+    }
+    const CommandReport report =
+        ListSaveGames(SaveGamePlacesOfThisPlayer(), std::get<CarTable>(cars));
     PrintReport(report);
     return report.exitStatus;
 }
@@ -197,6 +222,9 @@ int RunCommandLine(int argc, char** argv) {
         PrintTo(stdout, QCoreApplication::applicationName() + QLatin1Char(' ') +
                             QCoreApplication::applicationVersion() + QLatin1Char('\n'));
         return kExitFine;
+    }
+    if (program.parser.isSet(program.listSaves)) {
+        return RunListSaves(program);
     }
     if (program.parser.isSet(program.restoreBackup)) {
         return RunRestoreBackup(program);

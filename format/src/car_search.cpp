@@ -87,20 +87,25 @@ std::optional<CarRecord> RecordAt(std::span<const std::uint8_t> save, std::uint3
     if (record.dataSet >= layout::kFirstDuplicateDataSet) {
         return record;
     }
-    TuningBlock& block = record.block.emplace();
-    block.blockOffset = layout::BlockOffset(record.dataSet);
-    if (block.blockOffset + layout::kJunkmanOffset >= static_cast<std::int64_t>(save.size())) {
+    const std::int64_t blockOffset = layout::BlockOffset(record.dataSet);
+    if (blockOffset + layout::kJunkmanOffset >= static_cast<std::int64_t>(save.size())) {
         return std::nullopt;
     }
-    for (int category = 0; category < kCategoryCount; ++category) {
-        block.levels[category] =
-            ByteAt(save, block.blockOffset + kCategories[category].levelOffset);
-    }
-    block.junkman = ByteAt(save, block.blockOffset + layout::kJunkmanOffset);
+    record.block = ReadTuningBlock(save, blockOffset);
     return record;
 }
 
 }  // namespace
+
+TuningBlock ReadTuningBlock(std::span<const std::uint8_t> save, std::int64_t blockOffset) {
+    TuningBlock block;
+    block.blockOffset = blockOffset;
+    for (int category = 0; category < kCategoryCount; ++category) {
+        block.levels[category] = ByteAt(save, blockOffset + kCategories[category].levelOffset);
+    }
+    block.junkman = ByteAt(save, blockOffset + layout::kJunkmanOffset);
+    return block;
+}
 
 std::optional<std::vector<CarRecord>> FindCarRecords(const CarTable& table,
                                                      std::span<const std::uint8_t> save,

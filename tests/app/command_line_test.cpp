@@ -245,7 +245,8 @@ TEST_F(CommandLine, VersionAndHelp) {
     EXPECT_EQ(help.exitStatus, 0);
     for (const char* expected :
          {"--check-checksums", "--fix-checksums", "--install-car-list <Datei>", "[Datei …]",
-          "Prüft, ob die Prüfsummen der", "Übernimmt die Datei als eigene"}) {
+          "Prüft, ob die Prüfsummen der", "Übernimmt die Datei als eigene", "--list-saves",
+          "Listet die Spielstände auf"}) {
         EXPECT_NE(help.output.find(expected), std::string::npos) << expected << "\n" << help.output;
     }
 }

@@ -1,6 +1,8 @@
 #include "texts/texts.h"
 
 #include <array>
+#include <chrono>
+#include <ctime>
 #include <string>
 
 #include "texts/version.h"
@@ -466,6 +468,113 @@ Message RestoreReport(const std::filesystem::path& save, const std::filesystem::
 
 }  // namespace messages
 
+namespace save_list {
+
+namespace {
+
+// The place's kind, before its name where it has one.
+std::string_view PlaceKindText(SavePlaceKind kind) {
+    switch (kind) {
+        case SavePlaceKind::Documents:
+            return "Dokumente";
+        case SavePlaceKind::Wine:
+            return "Wine";
+        case SavePlaceKind::Proton:
+            return "Steam-Proton";
+        case SavePlaceKind::Lutris:
+            return "Lutris";
+        case SavePlaceKind::Bottles:
+            return "Bottles";
+        case SavePlaceKind::Heroic:
+            return "Heroic";
+        case SavePlaceKind::Remembered:
+            break;
+    }
+    return "zuletzt geöffnet";
+}
+
+std::tm LocalTime(std::time_t time) {
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &time);
+#else
+    localtime_r(&time, &local);
+#endif
+    return local;
+}
+
+// "1 eigener Wagen", "2 eigene Wagen": the count and the noun as it goes with it.
+std::string Counted(std::size_t count, std::string_view one, std::string_view several) {
+    return std::to_string(count) + " " + std::string(count == 1 ? one : several);
+}
+
+}  // namespace
+
+std::string PlaceText(const SavePlace& place) {
+    std::string text(PlaceKindText(place.kind));
+    return place.name.empty() ? text : text + " " + place.name;
+}
+
+std::string WrittenText(std::filesystem::file_time_type written) {
+    const auto system = std::chrono::file_clock::to_sys(written);
+    const std::tm local = LocalTime(std::chrono::system_clock::to_time_t(
+        std::chrono::time_point_cast<std::chrono::system_clock::duration>(system)));
+    std::array<char, 32> text{};
+    return std::string(text.data(),
+                       std::strftime(text.data(), text.size(), "%d.%m.%Y %H:%M", &local));
+}
+
+std::string StageText(const std::optional<CareerStage>& stage) {
+    if (!stage) {
+        return {};
+    }
+    return stage->prologue ? "Prolog" : "Blacklist-Platz " + std::to_string(stage->blacklistPlace);
+}
+
+std::string CashText(const std::optional<std::uint32_t>& cash) {
+    if (!cash) {
+        return {};
+    }
+    const std::string digits = std::to_string(*cash);
+    std::string text;
+    for (std::size_t at = 0; at < digits.size(); ++at) {
+        // A point before every group of three digits from the right, as German writes sums.
+        if (at > 0 && (digits.size() - at) % 3 == 0) {
+            text += '.';
+        }
+        text += digits[at];
+    }
+    return text + " $";
+}
+
+std::string CarsText(std::size_t careerCars, std::size_t myCars) {
+    return Counted(careerCars, "Karrierewagen", "Karrierewagen") + ", " +
+           Counted(myCars, "eigener Wagen", "eigene Wagen");
+}
+
+std::string_view ChecksumsText(const SaveGameSummary& summary) {
+    if (!summary.gameHeader) {
+        return "kein Kopf";
+    }
+    return summary.checksumsHold ? "Prüfsummen stimmen" : "Prüfsummen falsch";
+}
+
+std::string DifferenceText(const BackupDifference& difference) {
+    if (difference.equal) {
+        return "gleich";
+    }
+    if (difference.changedCars.empty()) {
+        return "keine Wagenänderung";
+    }
+    std::string names;
+    for (const std::string& name : difference.changedCars) {
+        names.append(names.empty() ? "" : ", ").append(name);
+    }
+    return names;
+}
+
+}  // namespace save_list
+
 namespace command_line {
 
 namespace {
@@ -624,6 +733,44 @@ std::string RestoreReport(const std::filesystem::path& save, const std::filesyst
         }
     }
     return Line(save, text);
+}
+
+std::string ListedSaveGameLine(const ListedSaveGame& saveGame,
+                               const std::optional<SaveGameSummary>& summary) {
+    std::string facts = save_list::WrittenText(saveGame.written);
+    const auto add = [&facts](std::string_view fact) {
+        if (!fact.empty()) {
+            facts.append(", ").append(fact);
+        }
+    };
+    if (!summary) {
+        add(save_list::kUnreadable);
+        return Line(saveGame.file, facts);
+    }
+    add(save_list::StageText(summary->stage));
+    add(save_list::CashText(summary->cash));
+    add(save_list::CarsText(summary->careerCars, summary->myCars));
+    return Line(saveGame.file, facts);
+}
+
+std::string CarListUnreadable(const CarListFailure& failure) {
+    return Line(failure.file, "Die Wagenliste konnte nicht gelesen werden. " +
+                                  std::string(CauseOf(failure.problem, FileAccess::Reading)));
+}
+
+std::string NoSaveGamesFound(const SaveGamePlaces& places) {
+    std::string text = "Keine Spielstände gefunden. Gesucht in: ";
+    if (places.folders.documents) {
+        text += "Dokumente (" + DisplayPath(*places.folders.documents) + "), ";
+    }
+    if (places.folders.winePrefix) {
+        text += "WINEPREFIX (" + DisplayPath(*places.folders.winePrefix) + "), ";
+    }
+    text +=
+        "~/.wine, den Proton-Präfixen der Steam-Bibliotheken, den Präfixen von Lutris, "
+        "Bottles und Heroic";
+    return text + (places.remembered.empty() ? "" : " und den zuletzt geöffneten Spielständen") +
+           ".\n";
 }
 
 }  // namespace command_line

@@ -4,6 +4,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "format/remembered_save_games.h"
 #include "format/save_folder.h"
 #include "qt_text/qt_strings.h"
 
@@ -12,10 +13,19 @@ namespace kolbenhub {
 namespace {
 
 const QString kSaveGameFolderKey = QStringLiteral("SaveGameFolder");
+const QString kOpenedSaveGamesKey = QStringLiteral("OpenedSaveGames");
 
-SaveFolderPlaces PlacesOfThisPlayer() {
+std::vector<std::filesystem::path> StoredOpenedSaveGames() {
+    std::vector<std::filesystem::path> stored;
+    for (const QString& path : QSettings().value(kOpenedSaveGamesKey).toStringList()) {
+        stored.push_back(ToPath(path));
+    }
+    return stored;
+}
+
+// The places of the game's save folder, without the remembered folder.
+SaveFolderPlaces GamePlacesOfThisPlayer() {
     SaveFolderPlaces places;
-    places.remembered = RememberedSaveGameFolder();
     places.home = ToPath(QDir::homePath());
 #ifdef Q_OS_WIN
     // Qt asks Windows for the Documents known folder, wherever the player has moved it.
@@ -24,6 +34,12 @@ SaveFolderPlaces PlacesOfThisPlayer() {
     if (const QString prefix = qEnvironmentVariable("WINEPREFIX"); !prefix.isEmpty()) {
         places.winePrefix = ToPath(prefix);
     }
+    return places;
+}
+
+SaveFolderPlaces PlacesOfThisPlayer() {
+    SaveFolderPlaces places = GamePlacesOfThisPlayer();
+    places.remembered = RememberedSaveGameFolder();
     return places;
 }
 
@@ -43,6 +59,21 @@ std::optional<std::filesystem::path> RememberedSaveGameFolder() {
 
 QString DialogStartFolder() {
     return QStringFromPath(StartFolder(PlacesOfThisPlayer()));
+}
+
+void RememberOpenedSaveGame(const std::filesystem::path& saveGame) {
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(saveGame, error);
+    QStringList list;
+    for (const std::filesystem::path& path :
+         RememberOpened(StoredOpenedSaveGames(), error ? saveGame : absolute)) {
+        list.append(QStringFromPath(path));
+    }
+    QSettings().setValue(kOpenedSaveGamesKey, list);
+}
+
+SaveGamePlaces SaveGamePlacesOfThisPlayer() {
+    return {GamePlacesOfThisPlayer(), StillThere(StoredOpenedSaveGames())};
 }
 
 }  // namespace kolbenhub

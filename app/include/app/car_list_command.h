@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/command_report.h"
+#include "format/car_list_file.h"
 #include "format/disk.h"
 
 namespace kolbenhub {
@@ -16,5 +17,9 @@ namespace kolbenhub {
 // nothing and ends with kExitTrouble.
 CommandReport InstallCarList(const Disk& disk, const std::filesystem::path& file,
                              const std::optional<std::filesystem::path>& ownFolder);
+
+// Where this player's car list is looked for: their own data folder first, then the program's.
+// Only once the program is named for its settings and its application object exists.
+CarListPlaces CarListPlacesOfThisPlayer();
 
 }  // namespace kolbenhub

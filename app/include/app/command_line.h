@@ -1,8 +1,8 @@
 #pragma once
 
 // The program's command line, after Qt's conventions: `kolbenhub [Datei]` starts the window,
-// the checksum options work on save games without a window and without a display, and `--help`
-// and `--version` say what the program is.
+// the checksum options work on save games and --list-saves lists them, without a window and
+// without a display, and `--help` and `--version` say what the program is.
 
 #include <QStringList>
 #include <filesystem>
@@ -16,7 +16,8 @@ namespace kolbenhub {
 // display.
 bool RunsWithoutWindow(int argc, char** argv);
 
-// Checks or corrects the checksums of the named save games, or prints the help or the version.
+// Checks or corrects the checksums of the named save games, lists the player's save games,
+// adopts a car list, or prints the help or the version.
 // Returns the program's exit status.
 int RunCommandLine(int argc, char** argv);
 

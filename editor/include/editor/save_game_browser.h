@@ -28,14 +28,17 @@ struct SaveGameRow {
     std::string stage;      // "Prolog", "Blacklist-Platz 7", or empty
     std::string cash;       // "55.200 $", or empty
     std::string cars;       // "2 Karrierewagen, 1 eigener Wagen"
-    std::string checksums;  // a short word
+    std::string checksums;  // a short word; "nicht lesbar" for a file that cannot be read
+                            // or is not of a save game's size, whose other facts are empty
 };
 
 struct BackupRow {
     std::filesystem::path file;
-    std::string name;        // the file's name without its folder
-    std::string written;     // as the save game's
-    std::string difference;  // the cars' names, "keine Wagenänderung" or "gleich"
+    std::string name;     // the file's name without its folder
+    std::string written;  // as the save game's
+    // The cars' names, "keine Wagenänderung" or "gleich"; "nicht lesbar" for a backup that
+    // cannot be read or is not of a save game's size, empty when the save game is such a file.
+    std::string difference;
 };
 
 class SaveGameBrowser {
@@ -44,6 +47,7 @@ public:
 
     const std::vector<SaveGameRow>& SaveGames() const { return rows_; }
     // Reads the save game and its backups for the backups' rows; nothing chosen before.
+    // Throws std::out_of_range for a row beyond the list.
     void ChooseSaveGame(std::size_t row);
     std::optional<std::size_t> ChosenRow() const { return chosen_; }
     const std::vector<BackupRow>& Backups() const { return backups_; }
@@ -51,7 +55,7 @@ public:
     // The chosen save game, as "Öffnen" opens it.
     std::optional<ChosenFile> ChosenSaveGame() const;
     // The chosen save game's bytes as they were read when it was chosen: a restore replaces
-    // the file only while it still holds them.
+    // the file only while it still holds them. Empty when it could not be read then.
     const FileContent& ChosenBytes() const { return chosenBytes_; }
 
 private:

@@ -33,4 +33,7 @@ std::optional<std::vector<CarRecord>> FindCarRecords(const CarTable& table,
                                                      std::span<const std::uint8_t> save,
                                                      std::uint8_t filter);
 
+// The eight tuning bytes of the data block at `blockOffset`, which must lie in the save game.
+TuningBlock ReadTuningBlock(std::span<const std::uint8_t> save, std::int64_t blockOffset);
+
 }  // namespace kolbenhub

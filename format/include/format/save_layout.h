@@ -51,6 +51,14 @@ constexpr std::uint8_t JunkmanBit(int levelOffset) {
     return static_cast<std::uint8_t>(1U << ((levelOffset - kTyresLevelOffset) / 4));
 }
 
+// The career as the game keeps it (documented by a public port of the game, see README.md): a
+// byte for the stage, the prologue or the place on the Blacklist of the rival being challenged,
+// and behind it the player's cash, a little-endian 32-bit number.
+inline constexpr std::size_t kCareerStageOffset = 0x4038;
+inline constexpr std::size_t kCashOffset = 0x4039;
+inline constexpr std::uint8_t kPrologueStage = 16;
+inline constexpr std::uint8_t kLowestBlacklistPlace = 15;  // the first rival; the last is 1
+
 // The game's own checks of a save game. A header of seven
 // little-endian 32-bit fields: the magic bytes, the file's length, the sizes of block A and
 // block B, and the CRCs of block A, of block B and of the header's first six fields. Block B

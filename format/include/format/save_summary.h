@@ -28,6 +28,7 @@ struct SaveGameSummary {
     std::optional<std::uint32_t> cash;
     std::size_t careerCars = 0;  // the records the car list knows under each option
     std::size_t myCars = 0;
+    bool gameHeader = false;  // HasGameHeader: without it, no stage and no cash either
     bool checksumsHold = false;
 };
 

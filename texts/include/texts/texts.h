@@ -8,6 +8,7 @@
 // einem anderem Tool", "vergessen sie"): players know them as they are, and so do their guides.
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -17,12 +18,15 @@
 #include <vector>
 
 #include "format/backup_restore.h"
+#include "format/car_list_file.h"
 #include "format/car_list_offer.h"
 #include "format/categories.h"
 #include "format/checksum_files.h"
 #include "format/file_problem.h"
 #include "format/line_ends.h"
 #include "format/save_file.h"
+#include "format/save_game_list.h"
+#include "format/save_summary.h"
 #include "rules/level_table.h"
 #include "texts/list_columns.h"
 
@@ -130,6 +134,27 @@ Message RestoreReport(const std::filesystem::path& save, const std::filesystem::
 
 }  // namespace messages
 
+// What the list of save games shows of each save game and each backup, in a few words.
+namespace save_list {
+
+// Where it was found: "Dokumente", "Wine ~/.wine", "Steam-Proton 2345678", "zuletzt geöffnet"…
+std::string PlaceText(const SavePlace& place);
+// The date and time in the player's local time: "04.01.2027 14:05".
+std::string WrittenText(std::filesystem::file_time_type written);
+// "Prolog", "Blacklist-Platz 7"; empty for none.
+std::string StageText(const std::optional<CareerStage>& stage);
+// "55.200 $"; empty for none.
+std::string CashText(const std::optional<std::uint32_t>& cash);
+// "2 Karrierewagen, 1 eigener Wagen".
+std::string CarsText(std::size_t careerCars, std::size_t myCars);
+std::string_view ChecksumsText(const SaveGameSummary& summary);
+// "gleich", "keine Wagenänderung", or the changed cars' names.
+std::string DifferenceText(const BackupDifference& difference);
+// A save game or backup that could not be read, or is not of a save game's size.
+inline constexpr std::string_view kUnreadable = "nicht lesbar";
+
+}  // namespace save_list
+
 // The command line's texts: what it prints for each file, and its help.
 namespace command_line {
 
@@ -149,6 +174,13 @@ std::string NotABackup(const std::filesystem::path& file);
 // What `--restore-backup` did, as one line.
 std::string RestoreReport(const std::filesystem::path& save, const std::filesystem::path& backup,
                           const RestoreOutcome& outcome);
+// A line of --list-saves: the save game's path, when it was written, its stage, cash and cars.
+std::string ListedSaveGameLine(const ListedSaveGame& saveGame,
+                               const std::optional<SaveGameSummary>& summary);
+// The car list --list-saves counts the cars by could not be read.
+std::string CarListUnreadable(const CarListFailure& failure);
+// The line of --list-saves when it found none: where it looked.
+std::string NoSaveGamesFound(const SaveGamePlaces& places);
 
 inline constexpr std::string_view kDescription =
     "Kolbenhub bearbeitet das Tuning der Wagen in einem NFSMW-Spielstand.";
@@ -163,6 +195,11 @@ inline constexpr std::string_view kRestoreBackupOption =
     "Stellt den Spielstand, zu dem die Sicherungskopie gehört (ihr Name ohne „.~N“), aus ihr "
     "wieder her; sein jetziger Stand wird vorher als nächste Sicherungskopie behalten.";
 inline constexpr std::string_view kBackupArgument = "Sicherung";
+inline constexpr std::string_view kListSavesOption =
+    "Listet die Spielstände auf, die Kolbenhub findet: je Zeile Pfad, Zeit, Karriere, Geld und "
+    "Wagen.";
+inline constexpr std::string_view kListSavesAlone =
+    "--list-saves geht mit keiner anderen Option oder Datei zusammen.";
 inline constexpr std::string_view kFileArgument = "Datei";
 inline constexpr std::string_view kFileDescription =
     "Der Spielstand, den das Fenster öffnet, oder die Spielstände, die geprüft oder korrigiert "
