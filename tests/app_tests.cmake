@@ -8,6 +8,7 @@ add_executable(app_tests
     app/install_car_list_test.cpp
     app/power_cut_command_test.cpp
     app/program_run.cpp
+    app/restore_command_test.cpp
 )
 # The program's start with the window, ended once the window is shown: what the window makes of
 # Qt's own options. It reads the car list from its own folder, as the program does.

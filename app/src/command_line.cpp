@@ -11,6 +11,7 @@
 #include "app/car_list_command.h"
 #include "app/checksum_command.h"
 #include "app/console_output.h"
+#include "app/restore_command.h"
 #include "qt_text/qt_strings.h"
 #include "qt_text/qt_translations.h"
 #include "qt_text/user_places.h"
@@ -24,6 +25,7 @@ namespace {
 constexpr std::string_view kCheckName = "check-checksums";
 constexpr std::string_view kFixName = "fix-checksums";
 constexpr std::string_view kInstallCarListName = "install-car-list";
+constexpr std::string_view kRestoreBackupName = "restore-backup";
 
 void PrintTo(std::FILE* stream, const QString& text) {
     Print(stream, text.toStdString());  // UTF-8
@@ -79,6 +81,7 @@ struct ProgramParser {
         parser.addOption(check);
         parser.addOption(fix);
         parser.addOption(installCarList);
+        parser.addOption(restoreBackup);
         parser.addPositionalArgument(ToQString(command_line::kFileArgument),
                                      ToQString(command_line::kFileDescription),
                                      ToQString(command_line::kFileSyntax));
@@ -99,6 +102,9 @@ struct ProgramParser {
     const QCommandLineOption installCarList{ToQString(kInstallCarListName),
                                             ToQString(command_line::kInstallCarListOption),
                                             ToQString(command_line::kFileArgument)};
+    const QCommandLineOption restoreBackup{ToQString(kRestoreBackupName),
+                                           ToQString(command_line::kRestoreBackupOption),
+                                           ToQString(command_line::kBackupArgument)};
 };
 
 void PrintReport(const CommandReport& report) {
@@ -122,6 +128,19 @@ int RunInstallCarList(const ProgramParser& program) {
     NameProgramForSettings();
     const CommandReport report =
         InstallCarList(SystemDisk(), ToPath(parser.value(program.installCarList)), OwnDataFolder());
+    PrintReport(report);
+    return report.exitStatus;
+}
+
+int RunRestoreBackup(const ProgramParser& program) {
+    const QCommandLineParser& parser = program.parser;
+    if (parser.isSet(program.check) || parser.isSet(program.fix) ||
+        parser.isSet(program.installCarList) || !parser.positionalArguments().isEmpty() ||
+        parser.values(program.restoreBackup).size() > 1) {
+        return Refuse(command_line::kRestoreAlone);
+    }
+    const CommandReport report =
+        RestoreBackupFile(SystemDisk(), ToPath(parser.value(program.restoreBackup)));
     PrintReport(report);
     return report.exitStatus;
 }
@@ -178,6 +197,9 @@ int RunCommandLine(int argc, char** argv) {
         PrintTo(stdout, QCoreApplication::applicationName() + QLatin1Char(' ') +
                             QCoreApplication::applicationVersion() + QLatin1Char('\n'));
         return kExitFine;
+    }
+    if (program.parser.isSet(program.restoreBackup)) {
+        return RunRestoreBackup(program);
     }
     if (program.parser.isSet(program.installCarList)) {
         return RunInstallCarList(program);

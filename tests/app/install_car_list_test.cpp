@@ -12,6 +12,10 @@
 #include "support/printers.h"
 #include "support/temp_folder.h"
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 namespace kolbenhub::test {
 namespace {
 
@@ -99,6 +103,36 @@ INSTANTIATE_TEST_SUITE_P(
                 "Linux.txt: Die Datei ist keine Wagenliste. Die Zeilen der Datei enden mit LF "
                 "statt mit CR LF. Es wurde nichts geändert.\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+#ifndef _WIN32
+// What stands in the own list's place, a folder or a pipe, is what the window refuses to start
+// with: the install names it for the player to remove, and neither crashes nor waits.
+class InstallOverABlockedOwnList : public InstallCarList,
+                                   public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(InstallOverABlockedOwnList, NamesTheFileToRemove) {
+    fs::create_directories(OwnFolder());
+    const fs::path own = OwnFolder() / "Cardata.bin";
+    const bool pipe = std::string(GetParam()) == "Pipe";
+    if (pipe) {
+        ASSERT_EQ(mkfifo(own.c_str(), 0600), 0);
+    } else {
+        fs::create_directory(own);
+    }
+    const ProgramRun run = Install("Liste.txt");
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(run.errors,
+              OwnListText() + ": Die Wagenliste konnte nicht übernommen werden. " +
+                  (pipe ? "Unter diesem Namen liegt keine gewöhnliche Datei (z. B. eine Pipe)."
+                        : "Unter diesem Namen liegt ein Ordner.") +
+                  " Bitte entferne, was unter diesem Namen liegt. Es wurde nichts geändert.\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(OwnFolder()), fs::directory_iterator{}), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Holders, InstallOverABlockedOwnList, ::testing::Values("Folder", "Pipe"),
+                         [](const auto& info) { return std::string(info.param); });
+#endif
 
 TEST_F(InstallCarList, ADataFolderThatCannotBeWrittenChangesNothingAndSaysSo) {
     // A file where the data folder would go: no one, an administrator included, can make it.

@@ -165,6 +165,7 @@ void PrintTo(const InstallKill& kill, std::ostream* out) {
 
 class KilledInstall : public KilledCommand, public ::testing::WithParamInterface<InstallKill> {};
 class KilledFix : public KilledCommand, public ::testing::WithParamInterface<const char*> {};
+class KilledRestore : public KilledCommand, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(KilledInstall, LeavesTheEarlierOrTheNewListWhole) {
     WriteFile(folder / "Liste.bin", kAdoptedList);
@@ -211,6 +212,25 @@ INSTANTIATE_TEST_SUITE_P(SystemCalls, KilledInstall,
                                     (info.param.overAnEarlierList ? "OverAnEarlierList"
                                                                   : "AsTheFirst");
                          });
+// A restore keeps the save game's present state as its next backup before the backup it was
+// asked for takes the save game's place: the former state or the backup's, never between.
+TEST_P(KilledRestore, LeavesTheFormerStateOrTheBackupsAndOnlyCompleteBackups) {
+    const fs::path saves = folder / "Spiele";
+    const FileBytes present = FixedSave();
+    const FolderFiles before = {{"Spiel01", present}, {"Spiel01.~1", StaleSave()}};
+    KillAtEveryCall(
+        GetParam(), {QStringLiteral("--restore-backup"), QStringLiteral("Spiele/Spiel01.~1")},
+        [&] { LayOut(saves, before); },
+        [&](bool killed) {
+            ExpectReplacementSurvives(FilesIn(saves), before, "Spiel01", present, StaleSave(),
+                                      !killed);
+        });
+}
+
+INSTANTIATE_TEST_SUITE_P(SystemCalls, KilledRestore,
+                         ::testing::Values("write", "fsync", "renameat2", "rename"),
+                         [](const auto& info) { return std::string(info.param); });
+
 INSTANTIATE_TEST_SUITE_P(SystemCalls, KilledFix,
                          ::testing::Values("write", "fsync", "renameat2", "rename", "unlink"),
                          [](const auto& info) { return std::string(info.param); });

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -218,6 +220,39 @@ TEST_F(CarListAdoptionTest, ADataFolderThatCannotBeMadeLeavesNothingBehind) {
     const CarListAdoption adoption = AdoptCarList(SystemDisk(), Offered(kGameList), OwnFolder());
     EXPECT_EQ(adoption.status, AdoptionStatus::WriteFailed);
     EXPECT_EQ(AsText(ReadFile(data / "Kolbenhub")), "a file where the folder would be");
+}
+
+// Two adoptions at once take turns: the second waits for the first one's turn to end, then
+// keeps the list the first one left as a backup, and each reports what it did.
+TEST_F(CarListAdoptionTest, TwoAdoptionsAtOnceTakeTurns) {
+    fs::create_directories(OwnFolder());
+    WriteFile(OwnList(), kEarlierList);
+    const fs::path first = Offered(kGameList);
+    const fs::path second = data / "Zweite.bin";
+    WriteFile(second, "77 = Zweite\r\n");
+    std::future<CarListAdoption> secondAdoption;
+    bool waited = false;
+    FaultyDisk disk;
+    disk.beforeCall = [&](std::size_t, const DiskCall& call) {
+        if (call.call == Call::Create && !secondAdoption.valid()) {
+            secondAdoption = std::async(std::launch::async, [&] {
+                return AdoptCarList(SystemDisk(), second, OwnFolder());
+            });
+            waited = secondAdoption.wait_for(std::chrono::milliseconds(300)) ==
+                     std::future_status::timeout;
+        }
+    };
+    const CarListAdoption adopted = AdoptCarList(disk, first, OwnFolder());
+    ASSERT_TRUE(secondAdoption.valid());
+    const CarListAdoption then = secondAdoption.get();
+    EXPECT_TRUE(waited) << "the second adoption ran during the first one";
+    EXPECT_EQ(adopted.status, AdoptionStatus::Adopted);
+    EXPECT_EQ(adopted.backup, OwnFolder() / "Cardata.bin.~1");
+    EXPECT_EQ(then.status, AdoptionStatus::Adopted);
+    EXPECT_EQ(then.backup, OwnFolder() / "Cardata.bin.~2");
+    EXPECT_EQ(AsText(ReadFile(OwnList())), "77 = Zweite\r\n");
+    EXPECT_EQ(AsText(ReadFile(OwnFolder() / "Cardata.bin.~1")), kEarlierList);
+    EXPECT_EQ(ReadFile(OwnFolder() / "Cardata.bin.~2"), ReadFile(first));
 }
 
 // Anything but a file in the own list's place stops the adoption with what it is, and is left

@@ -28,6 +28,16 @@ void EditorDriver::Open(const std::filesystem::path& path, const std::string& na
     }
 }
 
+void EditorDriver::RestoreBackup(const std::filesystem::path& save, const std::string& name,
+                                 const std::filesystem::path& backup,
+                                 std::span<const std::uint8_t> listed) {
+    Opening opening = editor_.RestoreBackup(ChosenFile{save, name}, backup, listed);
+    Show(std::move(opening.told));
+    if (opening.opened) {
+        opened.push_back(save);
+    }
+}
+
 std::vector<std::string> EditorDriver::LevelEntries(Category category) const {
     const std::optional<LevelList> list = session().tuning[category].levels;
     return list ? captions::LevelEntries(*list) : std::vector<std::string>{};

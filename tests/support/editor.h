@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,10 @@ public:
     void AdoptCarList(const std::filesystem::path& file, const std::filesystem::path& ownFolder) {
         Show(editor_.AdoptCarList(file, ownFolder));
     }
+
+    // The player chose a backup of the save game listed with these bytes and said yes.
+    void RestoreBackup(const std::filesystem::path& save, const std::string& name,
+                       const std::filesystem::path& backup, std::span<const std::uint8_t> listed);
 
     const EditingSession& session() const { return editor_.Session(); }
     // The entries of a category's level list as the window names them; none for no list.

@@ -305,31 +305,35 @@ bool IsBackupName(const std::string& name, const std::string& of) {
 
 namespace {
 
-// Every backup of `of` in the state is a complete copy of `kept`. Whether there is one, and
-// whether all are complete.
+// The backups of `of` in the state: each as it was before the write, or, made by it, a complete
+// copy of `kept`. Whether the write made one, and whether all are complete.
 struct Backups {
-    bool any = false;
+    bool made = false;
     bool complete = true;
 };
 
-Backups ExpectCompleteBackups(const FolderFiles& state, const std::string& of,
-                              const std::optional<FileBytes>& kept) {
+Backups ExpectCompleteBackups(const FolderFiles& state, const FolderFiles& before,
+                              const std::string& of, const std::optional<FileBytes>& kept) {
     Backups backups;
     for (const auto& [name, bytes] : state) {
-        if (IsBackupName(name, of)) {
-            const bool complete = kept && bytes == *kept;
-            EXPECT_TRUE(complete) << name << " is no complete backup";
-            backups.any = true;
-            backups.complete = backups.complete && complete;
+        if (!IsBackupName(name, of)) {
+            continue;
         }
+        const auto earlier = before.find(name);
+        const bool made = earlier == before.end();
+        const bool complete = made ? kept && bytes == *kept : bytes == earlier->second;
+        EXPECT_TRUE(complete) << name << " is no complete backup";
+        backups.made = backups.made || made;
+        backups.complete = backups.complete && complete;
     }
     return backups;
 }
 
 }  // namespace
 
-bool ExpectSaveGameSurvives(const FolderFiles& state, const std::string& saveGame,
-                            const FileBytes& original, const FileBytes& result, bool done) {
+bool ExpectReplacementSurvives(const FolderFiles& state, const FolderFiles& before,
+                               const std::string& saveGame, const FileBytes& original,
+                               const FileBytes& result, bool done) {
     const auto save = state.find(saveGame);
     if (save == state.end()) {
         ADD_FAILURE() << "the save game is gone";
@@ -337,14 +341,19 @@ bool ExpectSaveGameSurvives(const FolderFiles& state, const std::string& saveGam
     }
     const bool whole = save->second == original || save->second == result;
     EXPECT_TRUE(whole) << "the save game is neither the original nor the result";
-    const Backups backups = ExpectCompleteBackups(state, saveGame, original);
+    const Backups backups = ExpectCompleteBackups(state, before, saveGame, original);
     if (!done) {
         return whole && backups.complete;
     }
     const bool saved = save->second == result;
     EXPECT_TRUE(saved) << "the save game is not the result";
-    EXPECT_TRUE(backups.any) << "no backup";
-    return whole && backups.complete && saved && backups.any;
+    EXPECT_TRUE(backups.made) << "no backup";
+    return whole && backups.complete && saved && backups.made;
+}
+
+bool ExpectSaveGameSurvives(const FolderFiles& state, const std::string& saveGame,
+                            const FileBytes& original, const FileBytes& result, bool done) {
+    return ExpectReplacementSurvives(state, {}, saveGame, original, result, done);
 }
 
 void ExpectCarListSurvives(const FolderFiles& state, const std::optional<FileBytes>& earlier,
@@ -358,7 +367,7 @@ void ExpectCarListSurvives(const FolderFiles& state, const std::optional<FileByt
         EXPECT_TRUE(list->second == adopted || list->second == earlier)
             << "the own car list is a mix";
     }
-    ExpectCompleteBackups(state, "Cardata.bin", earlier);
+    ExpectCompleteBackups(state, {}, "Cardata.bin", earlier);
     // Whatever the cut left behind, the next list is adopted as if nothing had happened.
     const TempFolder next;
     const fs::path own = next / "own";

@@ -98,6 +98,11 @@ void ForEveryPowerCut(const FolderFiles& before, std::span<const RecordedCall> c
 // a backup are both sure. Whether all of it held.
 bool ExpectSaveGameSurvives(const FolderFiles& state, const std::string& saveGame,
                             const FileBytes& original, const FileBytes& result, bool done);
+// The same, for a folder that held backups `before` the write, such as the one a restore
+// brings back: those stay as they were, and only one the write made is a copy of the original.
+bool ExpectReplacementSurvives(const FolderFiles& state, const FolderFiles& before,
+                               const std::string& saveGame, const FileBytes& original,
+                               const FileBytes& result, bool done);
 
 // What must hold of the player's own car list after a power cut while a list was adopted: the
 // earlier list, if there was one, or the new one, whole, and every file named as its backup a

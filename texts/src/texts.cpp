@@ -155,6 +155,72 @@ std::string_view BackupCause(FileProblem problem) {
                : CauseOf(problem, FileAccess::Writing);
 }
 
+// What a restore did, in the sentences the window and the command line both say: the first,
+// the cause where there is one, and what that left.
+struct RestoreWords {
+    std::string first;
+    std::string cause;
+    std::string after;
+};
+
+std::string CauseText(const Refusal& problem, FileAccess access) {
+    return problem ? std::string(CauseOf(*problem, access)) : std::string();
+}
+
+RestoreWords BackupRefusedWords(const ReadFailure& refused) {
+    switch (refused) {
+        case ReadFailure::Missing:
+            return {"Die Sicherungskopie wurde nicht gefunden!", "", ""};
+        case ReadFailure::WrongSize:
+            return {"Die Sicherungskopie ist kein NFSMW-Spielstand!", "", ""};
+        case ReadFailure::Unreadable:
+            break;
+    }
+    return {"Die Sicherungskopie konnte nicht gelesen werden!",
+            CauseText(refused.problem, FileAccess::Reading), ""};
+}
+
+RestoreWords RestoreFailedWords(const WriteOutcome& written) {
+    const std::string keptAs = DisplayPath(written.backup);
+    switch (written.status) {
+        case WriteStatus::Saved:  // a restore done is reported before it comes to words
+        case WriteStatus::SaveGameMissing:
+            return {"Der Spielstand wurde nicht mehr gefunden!", "", ""};
+        case WriteStatus::SizeChanged:
+            return {"Die Datei ist kein NFSMW-Spielstand mehr, ihre Größe hat sich geändert!", "",
+                    ""};
+        case WriteStatus::Unreadable:
+            return {"Der Spielstand konnte nicht gelesen werden!",
+                    CauseText(written.problem, FileAccess::Reading), ""};
+        case WriteStatus::ChangedSinceLoading:
+            return {"Der Spielstand wurde verändert, seit er aufgelistet wurde!", "", ""};
+        case WriteStatus::WriteProtected:
+            return {"Der Spielstand kann nicht überschrieben werden!",
+                    CauseText(written.problem, FileAccess::Writing), ""};
+        case WriteStatus::Busy:
+            return {"Ein anderes Kolbenhub speichert gerade in diesem Ordner!", "", ""};
+        case WriteStatus::BackupFailed:
+            return {"Der jetzige Stand des Spielstands konnte nicht gesichert werden: " + keptAs,
+                    written.problem ? std::string(BackupCause(*written.problem)) : "", ""};
+        case WriteStatus::WriteFailed:
+            break;
+    }
+    return {"Die Sicherung konnte nicht wiederhergestellt werden!",
+            CauseText(written.problem, FileAccess::Writing),
+            "Der Spielstand ist unverändert. Sein bisheriger Stand liegt außerdem unter dem "
+            "Namen: " +
+                keptAs};
+}
+
+RestoreWords RestoreWordsOf(const RestoreOutcome& outcome) {
+    RestoreWords words = outcome.backupRefused ? BackupRefusedWords(*outcome.backupRefused)
+                                               : RestoreFailedWords(outcome.written);
+    if (words.after.empty()) {
+        words.after = "Es wurde nichts geändert.";
+    }
+    return words;
+}
+
 }  // namespace
 
 std::string_view CauseOf(FileProblem problem, FileAccess access) {
@@ -382,6 +448,33 @@ Message WriteFailed(const std::filesystem::path& backup, const Refusal& problem)
                   DisplayPath(backup)));
 }
 
+Message RestoreQuestion(const std::filesystem::path& save, const std::filesystem::path& backup,
+                        const std::filesystem::path& keptAs) {
+    return MessageOf("Sicherung wiederherstellen",
+                     JoinLines("Soll der Spielstand", DisplayPath(save),
+                               "durch die Sicherungskopie", DisplayPath(backup), "ersetzt werden?",
+                               "", "Sein jetziger Stand wird vorher unter dem Namen",
+                               DisplayPath(keptAs), "gesichert."));
+}
+
+Message RestoreReport(const std::filesystem::path& save, const std::filesystem::path& backup,
+                      const RestoreOutcome& outcome) {
+    if (!outcome.backupRefused && outcome.written.status == WriteStatus::Saved) {
+        return MessageOf(
+            "Wiederhergestellt",
+            JoinLines("Der Spielstand", DisplayPath(save), "wurde aus der Sicherungskopie",
+                      DisplayPath(backup), "wiederhergestellt.", "",
+                      "Sein bisheriger Stand liegt unter dem Namen:",
+                      DisplayPath(outcome.written.backup)));
+    }
+    const RestoreWords words = RestoreWordsOf(outcome);
+    std::string text = words.first;
+    if (!words.cause.empty()) {
+        text = JoinLines(text, words.cause);
+    }
+    return MessageOf(kError, JoinLines(text, "", words.after));
+}
+
 }  // namespace messages
 
 namespace command_line {
@@ -519,6 +612,29 @@ std::string OwnCarListBlocked(const std::filesystem::path& ownList, FileProblem 
 
 std::string CarListAdoptionBusy(const std::filesystem::path& file) {
     return ReadProblem(file, "Ein anderes Kolbenhub übernimmt gerade eine Wagenliste.");
+}
+
+std::string NotABackup(const std::filesystem::path& file) {
+    return ReadProblem(file,
+                       "Der Name ist nicht der einer Sicherungskopie (Spielstand, „.~“ und "
+                       "eine Nummer).");
+}
+
+std::string RestoreReport(const std::filesystem::path& save, const std::filesystem::path& backup,
+                          const RestoreOutcome& outcome) {
+    if (!outcome.backupRefused && outcome.written.status == WriteStatus::Saved) {
+        return Line(save, "Aus der Sicherungskopie " + DisplayPath(backup) +
+                              " wiederhergestellt. Der bisherige Stand liegt unter dem Namen: " +
+                              DisplayPath(outcome.written.backup));
+    }
+    const RestoreWords words = RestoreWordsOf(outcome);
+    std::string text = words.first;
+    for (const std::string* more : {&words.cause, &words.after}) {
+        if (!more->empty()) {
+            text.append(" ").append(*more);
+        }
+    }
+    return Line(save, text);
 }
 
 }  // namespace command_line

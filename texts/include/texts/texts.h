@@ -13,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "format/backup_restore.h"
 #include "format/car_list_offer.h"
 #include "format/categories.h"
 #include "format/checksum_files.h"
@@ -140,8 +141,10 @@ Message WriteFailed(const std::filesystem::path& backup, const Refusal& problem)
 // save game's present state is kept; what was done, naming all three; and the refusals.
 Message RestoreQuestion(const std::filesystem::path& save, const std::filesystem::path& backup,
                         const std::filesystem::path& keptAs);
-Message Restored(const std::filesystem::path& save, const std::filesystem::path& backup,
-                 const std::filesystem::path& keptAs);
+// What the restore did: restored, naming where the former state now lies, or refused or failed
+// with its cause, "Fehler" as its title.
+Message RestoreReport(const std::filesystem::path& save, const std::filesystem::path& backup,
+                      const RestoreOutcome& outcome);
 
 }  // namespace messages
 
@@ -159,6 +162,11 @@ std::string CarListRefused(const std::filesystem::path& file, const CarListRefus
 std::string CarListNotAdopted(const std::filesystem::path& file, const Refusal& problem);
 std::string OwnCarListBlocked(const std::filesystem::path& ownList, FileProblem problem);
 std::string CarListAdoptionBusy(const std::filesystem::path& file);
+// A name given to `--restore-backup` that is no backup's.
+std::string NotABackup(const std::filesystem::path& file);
+// What `--restore-backup` did, as one line.
+std::string RestoreReport(const std::filesystem::path& save, const std::filesystem::path& backup,
+                          const RestoreOutcome& outcome);
 
 inline constexpr std::string_view kDescription =
     "Kolbenhub bearbeitet das Tuning der Wagen in einem NFSMW-Spielstand.";
@@ -169,6 +177,10 @@ inline constexpr std::string_view kFixOption =
 inline constexpr std::string_view kInstallCarListOption =
     "Übernimmt die Datei als eigene Wagenliste (Cardata.bin), die Kolbenhub von nun an "
     "vor der mitgelieferten liest.";
+inline constexpr std::string_view kRestoreBackupOption =
+    "Stellt den Spielstand, zu dem die Sicherungskopie gehört (ihr Name ohne „.~N“), aus ihr "
+    "wieder her; sein jetziger Stand wird vorher als nächste Sicherungskopie behalten.";
+inline constexpr std::string_view kBackupArgument = "Sicherung";
 inline constexpr std::string_view kFileArgument = "Datei";
 inline constexpr std::string_view kFileDescription =
     "Der Spielstand, den das Fenster öffnet, oder die Spielstände, die geprüft oder korrigiert "
@@ -177,6 +189,9 @@ inline constexpr std::string_view kFileSyntax = "[Datei …]";
 inline constexpr std::string_view kNoFile = "Bitte gib mindestens einen Spielstand an.";
 inline constexpr std::string_view kBothOptions =
     "--check-checksums und --fix-checksums gehen nicht zusammen.";
+inline constexpr std::string_view kRestoreAlone =
+    "--restore-backup nimmt genau eine Sicherungskopie und geht mit keiner anderen Option oder "
+    "Datei zusammen.";
 inline constexpr std::string_view kCarListAlone =
     "--install-car-list nimmt genau eine Wagenliste und geht mit keiner anderen Option oder "
     "Datei zusammen.";
