@@ -41,12 +41,14 @@ constexpr int kStartHeightInLines = 30;
 constexpr int kSaveGamesStretch = 3;
 constexpr int kBackupsStretch = 2;
 
-// A table under its label, which names it to a screen reader.
+// A table under its label; a screen reader names the table as the label does, which Qt's
+// tables do not take from a buddy.
 RowTable* LabelledTable(QVBoxLayout& layout, std::string_view label, QAbstractItemModel& model,
                         const QString& name, int stretch) {
     auto* caption = new QLabel(ToQString(label));
     auto* table = new RowTable(model, nullptr);
     table->setObjectName(name);
+    table->setAccessibleName(caption->text());
     caption->setBuddy(table);
     layout.addWidget(caption);
     layout.addWidget(table, stretch);
