@@ -7,7 +7,12 @@
 namespace kolbenhub {
 
 Messages Editor::ChooseLevel(Category category, std::size_t level) {
-    session_.tuning[category].level = level;
+    CategoryTuning& tuning = session_.tuning[category];
+    // Only a level of the car's own list: the byte written back must be one the game offers.
+    if (!tuning.levels || level >= LevelCount(*tuning.levels)) {
+        return Told();
+    }
+    tuning.level = level;
     RefuseJunkmanWithoutLevel(category);
     return Told();
 }

@@ -13,7 +13,7 @@ constexpr JunkmanLock kTurboPartLocked = JunkmanLock::TurboPart;
 constexpr JunkmanLock kAllPartsLocked = JunkmanLock::AllParts;
 
 // One line a car, car 1 first, in the order of the game's car list, its index beside it.
-constexpr std::array<CarRules, kGameCarCount> kRulesByCar = {
+constexpr std::array<CarRules, kCarListPlaces> kRulesByCar = {
     Group(1),                    // 1
     Group(2),                    // 2
     Group(2),                    // 3

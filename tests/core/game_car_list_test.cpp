@@ -1,6 +1,6 @@
 // The car list the program ships, made from the facts of the game's cars: the keys as the game
 // computes them, each car at a place whose rules give the levels and Junkman parts the game
-// offers it, and the editor showing all 39 cars of a real save game that way.
+// offers it, and the editor showing all 39 cars of a save game laid out as the game's that way.
 
 #include "tools/game_car_list.h"
 

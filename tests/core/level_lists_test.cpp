@@ -41,7 +41,7 @@ struct NamesCase {
 class LevelNamesTest : public ::testing::TestWithParam<NamesCase> {};
 
 TEST_P(LevelNamesTest, NamesTheLevelsOfEachListFromSerieOn) {
-    const std::span<const std::string_view> names = captions::LevelNames(GetParam().list);
+    const std::vector<std::string_view> names = captions::LevelNames(GetParam().list);
     EXPECT_EQ(std::vector<std::string_view>(names.begin(), names.end()), GetParam().names);
 }
 
@@ -142,6 +142,20 @@ TEST_F(EveryCarTest, MotorLevelBeyondEveryListIsResetToTheCarsHighest) {
         EXPECT_EQ(editor.messages.shown, std::vector<Message>{test::expected::kInvalidLevel});
         const LevelList motor = kGroups[RulesOfCar(carIndex).value().levelGroup - 1][Engine];
         EXPECT_EQ(SelectedLevels(editor)[Engine], LevelCount(motor) - 1);
+    }
+}
+
+// A level beyond the car's own list, or any level for a car without lists, leaves the choice
+// as it was: what is saved is always a level the game offers that car.
+TEST_F(EveryCarTest, LevelBeyondTheCarsListIsNotTaken) {
+    ASSERT_NO_FATAL_FAILURE(ShowEveryCar({}));
+    for (const std::size_t row : {std::size_t{0}, static_cast<std::size_t>(kGameCars)}) {
+        SCOPED_TRACE("row " + std::to_string(row));
+        editor.ClickRow(row);
+        const Selection before = SelectedLevels(editor);
+        editor.ChooseLevel(Engine, 5);
+        editor.ChooseLevel(Nitro, 9);
+        EXPECT_EQ(SelectedLevels(editor), before);
     }
 }
 

@@ -46,12 +46,9 @@ static_assert(NameColumns(kLeadingHeaders, 0, static_cast<std::size_t>(Column::F
 static_assert(NameColumns(kTrailingHeaders, static_cast<std::size_t>(Column::BlockStart),
                           kColumnCount));
 
-constexpr std::array<std::string_view, 5> kFromRace = {"Serie", "Race", "Pro", "Super Pro",
-                                                       "Ultimate"};
-constexpr std::array<std::string_view, 4> kFromPro = {"Serie", "Pro", "Super Pro", "Ultimate"};
-constexpr std::array<std::string_view, 3> kFromSuperPro = {"Serie", "Super Pro", "Ultimate"};
-constexpr std::array<std::string_view, 2> kStockAndUltimate = {"Serie", "Ultimate"};
-constexpr std::array<std::string_view, 1> kStockOnly = {"Serie"};
+constexpr std::string_view kStock = "Serie";
+// The tuning levels above "Serie", lowest first; a list offers the highest of them.
+constexpr std::array<std::string_view, 4> kUpgrades = {"Race", "Pro", "Super Pro", "Ultimate"};
 
 constexpr std::string_view kMaxMarker = " [max]";
 
@@ -92,24 +89,16 @@ std::string_view ColumnHeader(Column column) {
     return kTrailingHeaders[index - static_cast<std::size_t>(Column::BlockStart)].text;
 }
 
-std::span<const std::string_view> LevelNames(LevelList list) {
-    switch (list) {
-        case LevelList::FromRace:
-            return kFromRace;
-        case LevelList::FromPro:
-            return kFromPro;
-        case LevelList::FromSuperPro:
-            return kFromSuperPro;
-        case LevelList::StockAndUltimate:
-            return kStockAndUltimate;
-        case LevelList::StockOnly:
-            break;
-    }
-    return kStockOnly;
+std::vector<std::string_view> LevelNames(LevelList list) {
+    std::vector<std::string_view> names = {kStock};
+    const std::size_t upgrades = LevelCount(list) - 1;
+    names.insert(names.end(), kUpgrades.end() - static_cast<std::ptrdiff_t>(upgrades),
+                 kUpgrades.end());
+    return names;
 }
 
 std::vector<std::string> LevelEntries(LevelList list) {
-    const std::span<const std::string_view> names = LevelNames(list);
+    const std::vector<std::string_view> names = LevelNames(list);
     std::vector<std::string> entries(names.begin(), names.end());
     entries.back() += kMaxMarker;
     return entries;

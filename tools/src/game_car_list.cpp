@@ -16,7 +16,7 @@ namespace kolbenhub::tools {
 namespace {
 
 // The places of the game's car list: those the rules give a level group.
-constexpr int kPlaces = static_cast<int>(kGameCarCount);
+constexpr int kPlaces = static_cast<int>(kCarListPlaces);
 
 // The level group whose lists offer exactly packages + 1 levels in every category.
 std::optional<int> GroupOffering(const Packages& packages) {

@@ -6,7 +6,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/checksum_command.h"
+#include "app/command_report.h"
+#include "format/disk.h"
 
 namespace kolbenhub {
 

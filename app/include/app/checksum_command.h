@@ -5,20 +5,13 @@
 
 #include <filesystem>
 #include <span>
-#include <string>
 
-#include "app/exit_status.h"
+#include "app/command_report.h"
 #include "format/disk.h"
 
 namespace kolbenhub {
 
 enum class ChecksumCommand { Check, Fix };
-
-struct CommandReport {
-    std::string output;  // the files that are or now are fine, or whose checksums do not hold
-    std::string errors;  // the files that could not be checked or corrected
-    int exitStatus = kExitFine;
-};
 
 CommandReport RunChecksumCommand(ChecksumCommand command,
                                  std::span<const std::filesystem::path> saves, const Disk& disk);

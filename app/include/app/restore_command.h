@@ -5,7 +5,8 @@
 
 #include <filesystem>
 
-#include "app/checksum_command.h"
+#include "app/command_report.h"
+#include "format/disk.h"
 
 namespace kolbenhub {
 

@@ -38,7 +38,7 @@ struct CarListPlaces {
 
 // The player's own list where there is one, else the list beside the program. An own list that
 // is there but cannot be read, or is a folder, is a failure too: a player who adopted a list
-// must never work on the sample unknowingly.
+// must never work on the shipped list unknowingly.
 std::variant<CarTable, CarListFailure> ReadCarList(const CarListPlaces& places);
 
 }  // namespace kolbenhub

@@ -1,7 +1,8 @@
 #pragma once
 
-// The car table: every car the program can recognise, read once at start-up from the car
-// list beside the program and never changed afterwards. The names lie one after the other in
+// The car table: every car the program can recognise, read at start-up from the player's own
+// car list or the one beside the program, and replaced whole when the player adopts a list.
+// The names lie one after the other in
 // one string and the keys in one byte buffer, so that even the largest list is read with a
 // handful of allocations instead of two for every car.
 

@@ -21,8 +21,9 @@ struct CarRules {
     bool operator==(const CarRules&) const = default;
 };
 
-// The game's own cars: those from 1 to this many have rules.
-inline constexpr std::size_t kGameCarCount = 50;
+// The places of the game's car list, the game's cars and the free places after them: those
+// from 1 to this many have rules.
+inline constexpr std::size_t kCarListPlaces = 50;
 
 std::optional<CarRules> RulesOfCar(std::size_t carIndex);
 

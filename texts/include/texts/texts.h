@@ -3,6 +3,9 @@
 // Every text the player reads: the window's captions, labels and placeholders, its title, the
 // names of the categories and levels, every message box, and what the command line prints.
 // Lines of a message are joined with '\n'; the window shows them as Qt needs.
+//
+// The program's first texts are kept to the letter, slips included ("diesen Programmes", "mit
+// einem anderem Tool", "vergessen sie"): players know them as they are, and so do their guides.
 
 #include <cstddef>
 #include <filesystem>
@@ -83,7 +86,7 @@ inline constexpr std::string_view kSaveButton = "Änderungen speichern";
 
 std::string_view CategoryName(Category category);
 // The level names of a list, position 0 first.
-std::span<const std::string_view> LevelNames(LevelList list);
+std::vector<std::string_view> LevelNames(LevelList list);
 // The entries of a level list as it shows them: the names, the highest one marked " [max]".
 std::vector<std::string> LevelEntries(LevelList list);
 

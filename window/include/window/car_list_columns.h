@@ -1,7 +1,7 @@
 #pragma once
 
 // The car list's columns as the window shows them, one row per column of the list
-// (editor/car_row.h): the width each is shown at, and where its text stands in a cell. Only the
+// (texts/list_columns.h): the width each is shown at, and where its text stands in a cell. Only the
 // names are seen; the other columns are there, at no width, to carry each row's data.
 
 #include <Qt>
