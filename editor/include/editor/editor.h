@@ -55,8 +55,7 @@ public:
     // backup, its present state kept first as its next backup, then opened as "Öffnen" opens
     // it, unsaved changes dropped. Only while the save game still holds `listed`, the bytes the
     // player saw when choosing it.
-    [[nodiscard]] Opening RestoreBackup(const ChosenFile& save,
-                                        const std::filesystem::path& backup,
+    [[nodiscard]] Opening RestoreBackup(const ChosenFile& save, const std::filesystem::path& backup,
                                         std::span<const std::uint8_t> listed);
     // The player said yes to a car list offered as their own: it is copied into `ownFolder`
     // and the cars are recognised by it from now on; a loaded save game is searched again.
