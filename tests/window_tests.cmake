@@ -29,6 +29,7 @@ add_executable(window_tests
     window/program_start_test.cpp
     window/qt_printers.cpp
     window/rounded_outline_test.cpp
+    window/save_games_list_test.cpp
     window/start_state_test.cpp
     window/title_contrast_test.cpp
     window/translucent_outline_test.cpp

@@ -1,9 +1,9 @@
 #pragma once
 
-// The real main window, offscreen, with the message boxes, the open-file dialog and the link
-// opener replaced by fakes, and a program folder of its own holding the car list. Tests drive
-// it as the player does, with the mouse, the keys or a screen reader, and read what the
-// window shows.
+// The real main window, offscreen, with the message boxes, the list of save games, the
+// open-file dialog and the link opener replaced by fakes, and a program folder of its own
+// holding the car list. Tests drive it as the player does, with the mouse, the keys or a
+// screen reader, and read what the window shows.
 
 #include <gtest/gtest.h>
 
@@ -60,12 +60,21 @@ struct FakeDialogs final : Dialogs {
     std::optional<ChosenFile> ChooseSaveGame(QWidget* /*window*/) override {
         return dialog.ChooseSaveGame();
     }
+    // The player goes on from the list of save games to the open-file dialog ("Andere Datei…"),
+    // so that a test scripting that dialog opens its file whether or not save games are found,
+    // unless a test shows the list itself.
+    SaveGamesChoice ChooseFromSaveGames(QWidget* window, SaveGameBrowser& browser) override {
+        ++saveGamesShown;
+        return saveGames ? saveGames(window, browser) : SaveGamesChoice{OpenOtherFile{}};
+    }
 
     MessageLog& messages;
     ScriptedOpenDialog& dialog;
     // Runs while a box is open, to look at the window behind it.
     std::function<void()> whileShown;
     std::deque<bool> answers;  // the player's answers to the questions, in order
+    std::function<SaveGamesChoice(QWidget*, SaveGameBrowser&)> saveGames;
+    int saveGamesShown = 0;
 };
 
 // Every address handed to the browser, in order.

@@ -75,11 +75,7 @@ void MainWindow::OpenSaveGame(const std::filesystem::path& path) {
 }
 
 void MainWindow::OpenSaveGame(const ChosenFile& file) {
-    Opening opening = editor_.OpenSaveGame(file);
-    if (opening.opened) {
-        RememberSaveGameFolder(file.path);
-    }
-    AfterAct(std::move(opening.told));
+    AfterOpening(file, editor_.OpenSaveGame(file));
 }
 
 void MainWindow::OpenDroppedFile(const std::filesystem::path& path) {
@@ -171,11 +167,7 @@ void MainWindow::SetTabOrder() {
 // What changed, not how: a click, a key and an assistive technology all end up here. The
 // window's own drawing changes nothing while these listen.
 void MainWindow::ConnectActs() {
-    connect(openButton_, &QPushButton::clicked, this, [this] {
-        if (const std::optional<ChosenFile> file = dialogs_.ChooseSaveGame(this)) {
-            OpenSaveGame(*file);
-        }
-    });
+    connect(openButton_, &QPushButton::clicked, this, &MainWindow::ChooseSaveGameToOpen);
     const auto chooseFilter = [this](CarFilter filter) {
         return [this, filter](bool selected) {
             if (selected) {

@@ -6,6 +6,7 @@
 #include "qt_text/qt_strings.h"
 #include "window/chosen_file.h"
 #include "window/save_folder_memory.h"
+#include "window/save_games_dialog.h"
 
 namespace kolbenhub {
 
@@ -29,6 +30,12 @@ std::optional<ChosenFile> QtDialogs::ChooseSaveGame(QWidget* window) {
         return std::nullopt;
     }
     return ChosenFileAt(ToPath(chosen));
+}
+
+SaveGamesChoice QtDialogs::ChooseFromSaveGames(QWidget* window, SaveGameBrowser& browser) {
+    SaveGamesDialog dialog(window, browser);
+    dialog.exec();
+    return dialog.Choice();
 }
 
 }  // namespace kolbenhub

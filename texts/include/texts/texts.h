@@ -56,6 +56,27 @@ inline constexpr std::string_view kOpenDialog = "NFSMW Spielstand laden";
 inline constexpr std::string_view kCareerCarsOption = "\"Karrierewagen\" (keine gewonnenen)";
 inline constexpr std::string_view kMyCarsOption = "\"Meine Wagen\"";
 
+// The dialog "Spielstand laden" opens when it finds save games of the player: the save games
+// above, the backups of the one chosen below.
+namespace save_games {
+inline constexpr std::string_view kTitle = "Spielstände";
+inline constexpr std::string_view kSaveGamesLabel = "Gefundene Spielstände:";
+inline constexpr std::string_view kBackupsLabel = "Sicherungen des gewählten Spielstands:";
+inline constexpr std::string_view kProfile = "Profil";
+inline constexpr std::string_view kPlace = "Ort";
+inline constexpr std::string_view kWritten = "Geschrieben";
+inline constexpr std::string_view kStage = "Stand";
+inline constexpr std::string_view kCash = "Geld";
+inline constexpr std::string_view kCars = "Wagen";
+inline constexpr std::string_view kChecksums = "Prüfsummen";
+inline constexpr std::string_view kBackup = "Sicherung";
+inline constexpr std::string_view kDifference = "Unterschied";
+inline constexpr std::string_view kOpen = "Öffnen";
+inline constexpr std::string_view kRestore = "Sicherung wiederherstellen";
+inline constexpr std::string_view kOtherFile = "Andere Datei…";
+inline constexpr std::string_view kCancel = "Abbrechen";
+}  // namespace save_games
+
 // What the empty car list says when the loaded save game holds no car of the chosen kind,
 // given how many cars the other option lists and whether the file starts like the game's save
 // games: one that does not is no save game, whatever the car list.

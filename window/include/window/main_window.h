@@ -25,6 +25,7 @@ class CarListInput;
 class CarListModel;
 class CarListView;
 class Dialogs;
+class SaveGameBrowser;
 
 class MainWindow : public SkinnedFrame {
     Q_OBJECT
@@ -53,6 +54,15 @@ private:
     void CreateTuningFrame(QWidget& content);
     void SetTabOrder();
     void ConnectActs();
+
+    // "Spielstand laden": the list of the player's save games where it finds any, else at once
+    // the open-file dialog; then what the player chose there.
+    void ChooseSaveGameToOpen();
+    void OpenFromFileDialog();
+    // Asks first, naming the save game, the backup and where the save game's state is kept.
+    void RestoreBackup(const SaveGameBrowser& browser, const std::filesystem::path& backup);
+    // A save game opened, or restored and opened, is remembered for the dialogs of later runs.
+    void AfterOpening(const ChosenFile& file, Opening opening);
 
     // Draws the session an act left, then tells the player what the act returned, one box
     // after the other once the event loop runs again: whatever reached the act returns first.

@@ -1,8 +1,9 @@
 #pragma once
 
 // The folder of the save game opened last, kept in the player's own settings between runs,
-// and the folder the open-file dialog starts in; the save games opened last, for the list of
-// save games. Qt Core only: the command line's --list-saves reads them too.
+// and the folder the open-file dialog starts in; the save games opened last, and the places
+// the list of the player's save games looks in. Qt Core only: the command line's --list-saves
+// reads them too.
 
 #include <QString>
 #include <filesystem>
