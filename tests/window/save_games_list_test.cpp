@@ -290,8 +290,17 @@ TEST_P(RestoringFromTheList, AsksNamingBothFilesAndRestoresOnlyOnJa) {
     const fs::path keptAs = BackupName(anna, 3);
     const std::vector<std::uint8_t> backupBytes = ReadFile(backup);
     view.answers.push_back(restore.yes);
-    PlayTheList(restore.play);
+    // After a no the player is back in the list, and leaves it then.
+    int shown = 0;
+    PlayTheList([&shown, &restore](SaveGamesDialog& list) {
+        if (shown++ == 0) {
+            restore.play(list);
+        } else {
+            QTest::mouseClick(ButtonOf(list, "cancelButton"), Qt::LeftButton);
+        }
+    });
     PressLoad();
+    EXPECT_EQ(shown, restore.yes ? 1 : 2);
 
     ASSERT_FALSE(Told().empty());
     EXPECT_EQ(Told().front(), messages::RestoreQuestion(anna, backup, keptAs));

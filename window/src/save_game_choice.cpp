@@ -24,15 +24,21 @@ void MainWindow::ChooseSaveGameToOpen() {
     SaveGameBrowser browser(editor_.Session().cars, std::move(found));
     // The newest is chosen at first, so that Return opens it.
     browser.ChooseSaveGame(0);
-    const SaveGamesChoice choice = dialogs_.ChooseFromSaveGames(this, browser);
-    if (std::holds_alternative<OpenChosenSaveGame>(choice)) {
-        if (const std::optional<ChosenFile> file = browser.ChosenSaveGame()) {
-            OpenSaveGame(*file);
+    for (;;) {
+        const SaveGamesChoice choice = dialogs_.ChooseFromSaveGames(this, browser);
+        if (std::holds_alternative<OpenChosenSaveGame>(choice)) {
+            if (const std::optional<ChosenFile> file = browser.ChosenSaveGame()) {
+                OpenSaveGame(*file);
+            }
+        } else if (const auto* restore = std::get_if<RestoreChosenBackup>(&choice)) {
+            // A player who says no to the question is back in the list, as it was.
+            if (!RestoreBackup(browser, restore->backup)) {
+                continue;
+            }
+        } else if (std::holds_alternative<OpenOtherFile>(choice)) {
+            OpenFromFileDialog();
         }
-    } else if (const auto* restore = std::get_if<RestoreChosenBackup>(&choice)) {
-        RestoreBackup(browser, restore->backup);
-    } else if (std::holds_alternative<OpenOtherFile>(choice)) {
-        OpenFromFileDialog();
+        return;
     }
 }
 
@@ -42,14 +48,15 @@ void MainWindow::OpenFromFileDialog() {
     }
 }
 
-void MainWindow::RestoreBackup(const SaveGameBrowser& browser,
+bool MainWindow::RestoreBackup(const SaveGameBrowser& browser,
                                const std::filesystem::path& backup) {
     const std::optional<ChosenFile> save = browser.ChosenSaveGame();
     if (!save || !dialogs_.Ask(this, messages::RestoreQuestion(save->path, backup,
                                                                NextBackupName(save->path)))) {
-        return;
+        return false;
     }
     AfterOpening(*save, editor_.RestoreBackup(*save, backup, browser.ChosenBytes()));
+    return true;
 }
 
 void MainWindow::AfterOpening(const ChosenFile& file, Opening opening) {

@@ -59,8 +59,9 @@ private:
     // the open-file dialog; then what the player chose there.
     void ChooseSaveGameToOpen();
     void OpenFromFileDialog();
-    // Asks first, naming the save game, the backup and where the save game's state is kept.
-    void RestoreBackup(const SaveGameBrowser& browser, const std::filesystem::path& backup);
+    // Asks first, naming the save game, the backup and where the save game's state is kept;
+    // false when the player said no.
+    bool RestoreBackup(const SaveGameBrowser& browser, const std::filesystem::path& backup);
     // A save game opened, or restored and opened, is remembered for the dialogs of later runs.
     void AfterOpening(const ChosenFile& file, Opening opening);
 
