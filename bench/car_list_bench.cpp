@@ -9,7 +9,7 @@
 
 #include "format/car_list_file.h"
 #include "format/whole_file.h"
-#include "tools/temp_folder.h"
+#include "testkit/temp_folder.h"
 #include "workload_cars.h"
 
 namespace kolbenhub::bench {
@@ -26,7 +26,7 @@ std::string ShippedList() {
 }
 
 void MeasureReading(benchmark::State& state, const std::string& list) {
-    const tools::TempFolder folder;
+    const test::TempFolder folder;
     folder.Write(kCarListFileName, list);
     std::size_t cars = 0;
     bool failed = false;

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "tools/temp_folder.h"
+#include "testkit/temp_folder.h"
 
 namespace kolbenhub::bench {
 
@@ -18,7 +18,7 @@ public:
     const std::filesystem::path& Program() const { return program_; }
 
 private:
-    tools::TempFolder folder_;
+    test::TempFolder folder_;
     std::filesystem::path program_;
 };
 

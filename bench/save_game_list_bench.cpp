@@ -9,7 +9,7 @@
 
 #include "format/save_game_list.h"
 #include "format/save_layout.h"
-#include "tools/temp_folder.h"
+#include "testkit/temp_folder.h"
 
 namespace kolbenhub::bench {
 
@@ -40,7 +40,7 @@ public:
     fs::path Home() const { return root_ / "home"; }
 
 private:
-    tools::TempFolder root_;
+    test::TempFolder root_;
 };
 
 void BM_FindSaveGames(benchmark::State& state) {

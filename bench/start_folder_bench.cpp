@@ -8,7 +8,7 @@
 #include <string>
 
 #include "format/save_folder.h"
-#include "tools/temp_folder.h"
+#include "testkit/temp_folder.h"
 #include "tools/whole_file.h"
 
 namespace kolbenhub::bench {
@@ -52,7 +52,7 @@ public:
     fs::path Home() const { return root_ / "home"; }
 
 private:
-    tools::TempFolder root_;
+    test::TempFolder root_;
 };
 
 void BM_StartFolder(benchmark::State& state) {

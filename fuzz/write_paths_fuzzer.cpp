@@ -18,7 +18,7 @@
 #include "format/save_writer.h"
 #include "support/file_bytes.h"
 #include "support/power_cut.h"
-#include "support/temp_folder.h"
+#include "testkit/temp_folder.h"
 #include "write_paths/write_case.h"
 #include "write_paths/write_checks.h"
 

@@ -41,15 +41,17 @@ bool KeepEarlierList(const Disk& disk, CarListAdoption& adoption) {
 Refusal MakeFolders(const Disk& disk, const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> missing;  // the innermost first
     std::error_code error;
-    for (std::filesystem::path level = folder;
-         level.has_relative_path() && !std::filesystem::exists(level, error) && !error;
+    std::filesystem::path level = folder;
+    for (; level.has_relative_path() && !std::filesystem::exists(level, error) && !error;
          level = level.parent_path()) {
         missing.push_back(level);
     }
     if (error) {
         return ProblemOf(error);
     }
-    if (missing.empty() && !std::filesystem::is_directory(folder, error)) {
+    // What holds the innermost name that is there must be a folder: a file in its place is
+    // what keeps the data folder from being made, whatever the system calls it.
+    if (!std::filesystem::is_directory(level, error)) {
         return FileProblem::NotAFolder;
     }
     for (auto level = missing.rbegin(); level != missing.rend(); ++level) {

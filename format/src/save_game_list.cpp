@@ -185,6 +185,10 @@ std::vector<ListedSaveGame> FindSaveGames(const SaveGamePlaces& places) {
     for (const fs::path& remembered : places.remembered) {
         AddRemembered(found, remembered);
     }
+    // Each path as the system writes it, whichever way it was put together.
+    for (ListedSaveGame& saveGame : found.saveGames) {
+        saveGame.file.make_preferred();
+    }
     std::ranges::sort(found.saveGames, [](const ListedSaveGame& a, const ListedSaveGame& b) {
         return a.written != b.written ? a.written > b.written : a.file.native() < b.file.native();
     });

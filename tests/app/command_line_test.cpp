@@ -20,7 +20,7 @@
 #include "support/printers.h"
 #include "support/sample_save.h"
 #include "support/save_builder.h"
-#include "support/temp_folder.h"
+#include "testkit/temp_folder.h"
 #include "texts/version.h"
 
 namespace kolbenhub::test {

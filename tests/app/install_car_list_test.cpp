@@ -10,7 +10,7 @@
 #include "qt_text/qt_strings.h"
 #include "support/file_bytes.h"
 #include "support/printers.h"
-#include "support/temp_folder.h"
+#include "testkit/temp_folder.h"
 
 #ifndef _WIN32
 #include <sys/stat.h>

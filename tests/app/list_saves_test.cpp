@@ -11,7 +11,7 @@
 #include "qt_text/qt_strings.h"
 #include "support/file_bytes.h"
 #include "support/save_builder.h"
-#include "support/temp_folder.h"
+#include "testkit/temp_folder.h"
 
 namespace kolbenhub::test {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "app/program_run.h"
 #include "support/file_bytes.h"
-#include "support/temp_folder.h"
+#include "testkit/temp_folder.h"
 #include "tools/whole_file.h"
 
 namespace kolbenhub::test {

@@ -21,7 +21,7 @@
 #include "support/file_bytes.h"
 #include "support/power_cut.h"
 #include "support/save_builder.h"
-#include "support/temp_folder.h"
+#include "testkit/temp_folder.h"
 
 namespace kolbenhub::test {
 namespace {

@@ -12,7 +12,7 @@
 #include "support/expected_messages.h"
 #include "support/file_bytes.h"
 #include "support/save_builder.h"
-#include "support/temp_folder.h"
+#include "testkit/temp_folder.h"
 
 namespace kolbenhub::test {
 namespace {

@@ -22,7 +22,7 @@
 #include "support/file_bytes.h"
 #include "support/printers.h"
 #include "support/save_builder.h"
-#include "support/temp_folder.h"
+#include "testkit/temp_folder.h"
 
 #ifndef _WIN32
 #include <sys/stat.h>

@@ -10,7 +10,7 @@
 #include "support/expected_messages.h"
 #include "support/listed_cars.h"
 #include "support/printers.h"
-#include "support/temp_folder.h"
+#include "testkit/temp_folder.h"
 
 namespace kolbenhub {
 namespace {

@@ -17,7 +17,7 @@
 #include "support/car_tables.h"
 #include "support/file_bytes.h"
 #include "support/save_builder.h"
-#include "support/temp_folder.h"
+#include "testkit/temp_folder.h"
 
 #ifndef _WIN32
 #include <sys/stat.h>

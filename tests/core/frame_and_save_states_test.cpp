@@ -11,7 +11,7 @@
 #include "support/car_tables.h"
 #include "support/listed_cars.h"
 #include "support/printers.h"
-#include "support/temp_folder.h"
+#include "testkit/temp_folder.h"
 
 namespace kolbenhub {
 namespace {

@@ -14,7 +14,7 @@
 #include "format/save_writer.h"
 #include "support/file_bytes.h"
 #include "support/small_disk.h"
-#include "support/temp_folder.h"
+#include "testkit/temp_folder.h"
 #include "texts/texts.h"
 
 namespace kolbenhub {

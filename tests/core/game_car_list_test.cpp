@@ -21,7 +21,7 @@
 #include "support/file_bytes.h"
 #include "support/printers.h"
 #include "support/save_builder.h"
-#include "support/temp_folder.h"
+#include "testkit/temp_folder.h"
 #include "tools/car_key_hash.h"
 #include "tools/game_cars.h"
 #include "tools/whole_file.h"

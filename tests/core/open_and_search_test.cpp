@@ -17,7 +17,7 @@
 #include "support/file_protection.h"
 #include "support/printers.h"
 #include "support/save_builder.h"
-#include "support/temp_folder.h"
+#include "testkit/temp_folder.h"
 #include "texts/version.h"
 
 namespace kolbenhub {

@@ -13,7 +13,7 @@
 #include "support/file_bytes.h"
 #include "support/printers.h"
 #include "support/random_search_case.h"
-#include "support/temp_folder.h"
+#include "testkit/temp_folder.h"
 
 namespace kolbenhub {
 namespace {

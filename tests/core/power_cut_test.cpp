@@ -18,7 +18,7 @@
 #include "support/editor.h"
 #include "support/file_bytes.h"
 #include "support/save_builder.h"
-#include "support/temp_folder.h"
+#include "testkit/temp_folder.h"
 
 namespace kolbenhub {
 namespace {

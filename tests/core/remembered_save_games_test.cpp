@@ -9,7 +9,7 @@
 
 #include "support/file_bytes.h"
 #include "support/printers.h"
-#include "support/temp_folder.h"
+#include "testkit/temp_folder.h"
 
 namespace kolbenhub {
 namespace {

@@ -17,7 +17,7 @@
 #include "support/faulty_disk.h"
 #include "support/file_bytes.h"
 #include "support/save_builder.h"
-#include "support/temp_folder.h"
+#include "testkit/temp_folder.h"
 
 namespace kolbenhub {
 namespace {

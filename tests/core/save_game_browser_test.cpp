@@ -13,7 +13,7 @@
 #include "support/car_tables.h"
 #include "support/file_bytes.h"
 #include "support/save_builder.h"
-#include "support/temp_folder.h"
+#include "testkit/temp_folder.h"
 #include "texts/texts.h"
 
 namespace kolbenhub {
@@ -64,7 +64,7 @@ TEST_F(SaveGameBrowserTest, ARowForEachSaveGameNewestFirst) {
     const SaveGameRow& row = browser.SaveGames()[0];
     EXPECT_EQ(row.profile, "Kolben");
     EXPECT_EQ(row.place, "Wine ~/.wine");
-    EXPECT_EQ(row.path, DisplayPath(file));
+    EXPECT_EQ(row.path, DisplayPath(fs::path(file).make_preferred()));
     EXPECT_EQ(row.written, save_list::WrittenText(fs::last_write_time(file)));
     EXPECT_EQ(row.stage, "Prolog");
     EXPECT_EQ(row.cash, "10.000 $");

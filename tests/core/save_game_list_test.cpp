@@ -13,7 +13,7 @@
 #include "format/save_layout.h"
 #include "support/file_bytes.h"
 #include "support/printers.h"
-#include "support/temp_folder.h"
+#include "testkit/temp_folder.h"
 
 namespace kolbenhub {
 namespace {
@@ -166,6 +166,9 @@ TEST_F(SaveGameListTest, BackupsBesideTheSaveGameNewestFirst) {
     EXPECT_EQ(backups, (std::vector<fs::path>{newest, tenth, second, first}));
 }
 
+// Links, as the Linux players' Steam libraries and prefixes have them; Windows makes links only
+// for some users, and keeps its save games in the Documents folder.
+#ifndef _WIN32
 TEST_F(SaveGameListTest, TheSameSaveGameOnceHoweverReached) {
     // ~/.steam/steam links to Steam's own folder, which its list also names, and the player
     // opened the save game through a link to its profile.
@@ -191,6 +194,7 @@ TEST_F(SaveGameListTest, AProfileLinkedToAnotherIsListedOnce) {
     fs::create_symlink(file, root / kWineSaves / "Zweitname2");
     EXPECT_EQ(FoundFiles(), std::vector<fs::path>{file});
 }
+#endif
 
 TEST_F(SaveGameListTest, RememberedSaveGamesOfAnyNameAndProfileFolders) {
     const fs::path folder = Profile("Sicherungen/Spieler", "Spieler", 3);
@@ -208,6 +212,7 @@ TEST_F(SaveGameListTest, RememberedSaveGamesOfAnyNameAndProfileFolders) {
     EXPECT_EQ(backups[0].file, otherBackup);
 }
 
+#ifndef _WIN32
 TEST_F(SaveGameListTest, PassesOverLoopsAndDanglingLinks) {
     const fs::path file = Profile(kWineSaves, "Kolben");
     fs::create_directories(root / "home/Games");
@@ -220,6 +225,7 @@ TEST_F(SaveGameListTest, PassesOverLoopsAndDanglingLinks) {
     places.remembered = {root / "home/Games/Schleife/Schleife/Schleife"};
     EXPECT_EQ(FoundFiles(), std::vector<fs::path>{file});
 }
+#endif
 
 #ifndef _WIN32
 // A folder the player may not list hides what lies in it, and nothing else.

@@ -12,7 +12,7 @@
 #include "format/save_folder.h"
 #include "support/file_bytes.h"
 #include "support/printers.h"
-#include "support/temp_folder.h"
+#include "testkit/temp_folder.h"
 
 namespace kolbenhub {
 namespace {

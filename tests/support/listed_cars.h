@@ -12,7 +12,7 @@
 #include "format/categories.h"
 #include "support/editor.h"
 #include "support/save_builder.h"
-#include "support/temp_folder.h"
+#include "testkit/temp_folder.h"
 
 namespace kolbenhub::test {
 

@@ -8,7 +8,7 @@
 #include "format/car_list_adoption.h"
 #include "format/save_layout.h"
 #include "support/file_bytes.h"
-#include "support/temp_folder.h"
+#include "testkit/temp_folder.h"
 
 namespace kolbenhub::test {
 

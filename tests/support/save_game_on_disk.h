@@ -9,7 +9,7 @@
 #include "support/editor.h"
 #include "support/faulty_disk.h"
 #include "support/save_builder.h"
-#include "support/temp_folder.h"
+#include "testkit/temp_folder.h"
 
 namespace kolbenhub::test {
 

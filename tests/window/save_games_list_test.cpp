@@ -103,11 +103,19 @@ protected:
         Write(anna, AnnaNow(), hours(1));
         Write(BackupName(anna, 1), AnnaBackup(1), hours(5));
         Write(BackupName(anna, 2), AnnaBackup(2), hours(2));
+#ifdef _WIN32
+        // Windows keeps the game's folder in its own Documents folder, which no test can move:
+        // there the two profiles are found as save games opened before.
+        RememberOpenedSaveGame(bert);
+        RememberOpenedSaveGame(anna);
+#endif
     }
 
     // The save game of the newer profile, and its backups, each with the Motor of its first
     // car at another level.
-    static SaveBytes AnnaNow() { return AnnaBackup(0); }
+    static SaveBytes AnnaNow() {
+        return AnnaBackup(0);
+    }
     static SaveBytes AnnaBackup(std::uint8_t number) {
         return SampleSave().Levels(1, {number, 1, 2, 3, 0, 2, 1}).Bytes();
     }
@@ -133,7 +141,9 @@ protected:
         };
     }
 
-    void PressLoad() { Find<QAbstractButton>("openButton")->click(); }
+    void PressLoad() {
+        Find<QAbstractButton>("openButton")->click();
+    }
 
     TempFolder home;
     FakeHome fakeHome{home.Path()};

@@ -24,7 +24,7 @@
 
 #include "support/fake_dialogs.h"
 #include "support/sample_save.h"
-#include "support/temp_folder.h"
+#include "testkit/temp_folder.h"
 #include "window/dialogs.h"
 #include "window/link_opener.h"
 #include "window/main_window.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string_view>
 
-namespace kolbenhub::tools {
+namespace kolbenhub::test {
 
 class TempFolder {
 public:
@@ -27,4 +27,4 @@ private:
     std::filesystem::path path_;
 };
 
-}  // namespace kolbenhub::tools
+}  // namespace kolbenhub::test

@@ -1,12 +1,15 @@
-#include "tools/temp_folder.h"
+#include "testkit/temp_folder.h"
 
+#include <cstdint>
 #include <random>
+#include <span>
 #include <stdexcept>
 #include <string>
 
-#include "tools/whole_file.h"
+#include "format/disk.h"
+#include "format/file_replacement.h"
 
-namespace kolbenhub::tools {
+namespace kolbenhub::test {
 
 namespace {
 
@@ -49,7 +52,10 @@ TempFolder::~TempFolder() {
 }
 
 void TempFolder::Write(const std::filesystem::path& name, std::string_view bytes) const {
-    WriteWholeFile(path_ / name, bytes);
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    if (WriteWholeFile(SystemDisk(), path_ / name, std::span(data, bytes.size()))) {
+        throw std::runtime_error("cannot write " + (path_ / name).string());
+    }
 }
 
-}  // namespace kolbenhub::tools
+}  // namespace kolbenhub::test
