@@ -60,10 +60,15 @@ target_link_libraries(window_tests PRIVATE kolbenhub_test_support kolbenhub_app 
 kolbenhub_bring_offscreen_platform(window_tests)
 # Qt's offscreen platform on Windows reads its fonts from a folder rather than from the
 # system: the Liberation fonts, under Wine at their place in this machine's file system.
+# Elsewhere fontconfig gives them, told to give the recorded pictures' fonts alone
+# (cmake/recorded_fonts.cmake) whatever else the machine has installed.
 if(WIN32)
-    set(KOLBENHUB_TEST_FONTS "Z:/usr/share/fonts/truetype/liberation" CACHE PATH
+    set(KOLBENHUB_TEST_FONTS "Z:${KOLBENHUB_RECORDED_FONTS_DIR}" CACHE PATH
         "The folder of the Liberation fonts, as the window's tests on Windows see it")
     target_compile_definitions(window_tests PRIVATE KOLBENHUB_TEST_FONTS="${KOLBENHUB_TEST_FONTS}")
+else()
+    target_compile_definitions(window_tests PRIVATE
+        KOLBENHUB_TEST_FONTCONFIG="${KOLBENHUB_RECORDED_FONTS_CONFIG}")
 endif()
 # Each window test starts by clearing the player's own data folder in Qt's test place. Elsewhere
 # every run has a home folder of its own for it (window/user_folders.h), but Windows keeps that
