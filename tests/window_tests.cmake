@@ -61,18 +61,19 @@ target_link_libraries(window_tests PRIVATE kolbenhub_test_support kolbenhub_app 
 kolbenhub_bring_offscreen_platform(window_tests)
 # Qt's offscreen platform on Windows reads its fonts from a folder rather than from the
 # system: the Liberation fonts, under Wine at their place in this machine's file system.
+# Elsewhere fontconfig gives them, told to give the recorded pictures' fonts alone
+# (cmake/recorded_fonts.cmake) whatever else the machine has installed.
 if(WIN32)
-    set(KOLBENHUB_TEST_FONTS "Z:/usr/share/fonts/truetype/liberation" CACHE PATH
+    set(KOLBENHUB_TEST_FONTS "Z:${KOLBENHUB_RECORDED_FONTS_DIR}" CACHE PATH
         "The folder of the Liberation fonts, as the window's tests on Windows see it")
     target_compile_definitions(window_tests PRIVATE KOLBENHUB_TEST_FONTS="${KOLBENHUB_TEST_FONTS}")
+else()
+    target_compile_definitions(window_tests PRIVATE
+        KOLBENHUB_TEST_FONTCONFIG="${KOLBENHUB_RECORDED_FONTS_CONFIG}")
 endif()
-# Each window test starts by clearing the player's own data folder in Qt's test place. Elsewhere
-# every run has a home folder of its own for it (window/user_folders.h), but Windows keeps that
-# place in the one user's AppData, which no run can move: there the tests take turns.
-if(WIN32)
-    set(window_test_turns RESOURCE_LOCK kolbenhub_app_data)
-endif()
-kolbenhub_discover_tests(window_tests ${window_test_turns})
+# Each window test has a data folder of its own (window/window_fixture.h) and each run its own
+# settings (window/user_folders.h), so that the tests run side by side on Windows too.
+kolbenhub_discover_tests(window_tests)
 kolbenhub_run_unprivileged(WindowPermissionCasesUnprivileged window_tests
     WindowEditing.AFileWithoutReadPermissionIsRefusedWithItsCause
 )
@@ -81,4 +82,4 @@ add_test(NAME FrameTilesAtScale2
     COMMAND window_tests
         --gtest_filter=Sizes/SkinTiles.*:Sizes/MinimumSize.*:MinimiseAndRestore.*)
 set_tests_properties(FrameTilesAtScale2 PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KOLBENHUB_TEST_SCALE_FACTOR=2" ${window_test_turns})
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KOLBENHUB_TEST_SCALE_FACTOR=2")

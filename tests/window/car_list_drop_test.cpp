@@ -11,7 +11,6 @@
 #include "format/save_layout.h"
 #include "qt_text/qt_strings.h"
 #include "qt_text/qt_translations.h"
-#include "qt_text/user_places.h"
 #include "support/expected_messages.h"
 #include "support/file_bytes.h"
 #include "support/printers.h"
@@ -49,7 +48,7 @@ protected:
     }
 
     bool DropList() { return DropOnList({QUrl::fromLocalFile(QStringFromPath(list))}); }
-    static fs::path OwnList() { return *OwnDataFolder() / "Cardata.bin"; }
+    fs::path OwnList() const { return ownFolder / "Cardata.bin"; }
     QStringList ListedNames() const {
         QStringList names;
         for (int row = 0; row < List()->model()->rowCount(); ++row) {
@@ -92,7 +91,7 @@ TEST_F(CarListDrop, OnNoNothingChanges) {
     ASSERT_TRUE(DropList());
     EXPECT_EQ(Told(), std::vector<Message>{kQuestion});
     EXPECT_EQ(List()->model()->rowCount(), 0);
-    EXPECT_FALSE(fs::exists(*OwnDataFolder()));
+    EXPECT_FALSE(fs::exists(ownFolder));
 }
 
 TEST_F(CarListDrop, AnEarlierOwnListIsKeptAsABackup) {
@@ -108,7 +107,7 @@ TEST_F(CarListDrop, AFileThatIsNoCarListIsRefusedAsBeforeWithoutAQuestion) {
     WriteFile(list, "Hallo\r\n");
     ASSERT_TRUE(DropList());
     EXPECT_EQ(Told(), std::vector<Message>{expected::kNotASaveGame});
-    EXPECT_FALSE(fs::exists(*OwnDataFolder()));
+    EXPECT_FALSE(fs::exists(ownFolder));
 }
 
 // What an editor on Linux makes of the list: asking would offer one car named after the rest of
@@ -118,18 +117,17 @@ TEST_F(CarListDrop, AListWithLinuxLineEndsIsRefusedWithoutAQuestionAndSaysWhy) {
     ASSERT_TRUE(DropList());
     EXPECT_EQ(Told(), std::vector<Message>{expected::NotACarList(expected::kLfLineEnds)});
     EXPECT_EQ(List()->model()->rowCount(), 0);
-    EXPECT_FALSE(fs::exists(*OwnDataFolder()));
+    EXPECT_FALSE(fs::exists(ownFolder));
 }
 
 TEST_F(CarListDrop, AFailedWriteChangesNothingAndSaysSo) {
     // A file where the data folder would go: no one, an administrator included, can make it.
-    fs::create_directories(OwnDataFolder()->parent_path());
-    WriteFile(*OwnDataFolder(), "kein Ordner");
+    WriteFile(ownFolder, "kein Ordner");
     view.answers.push_back(true);
     ASSERT_TRUE(DropList());
     EXPECT_EQ(Told(), (std::vector<Message>{kQuestion, expected::kCarListNotAdopted}));
     EXPECT_EQ(List()->model()->rowCount(), 0);
-    EXPECT_EQ(ReadFile(*OwnDataFolder()), AsBytes("kein Ordner"));
+    EXPECT_EQ(ReadFile(ownFolder), AsBytes("kein Ordner"));
 }
 
 // A car list that knows no car keeps the tuning frame closed until a list with cars is adopted.
@@ -152,8 +150,7 @@ class CarListDropAnsweredByKey : public CarListDrop,
 TEST_P(CarListDropAnsweredByKey, ReturnSaysYesAndEscapeNo) {
     ASSERT_TRUE(LoadGermanQtTranslations(*QCoreApplication::instance()));
     QtDialogs dialogs;
-    window = std::make_unique<MainWindow>(*editor,
-                                          MainWindow::Services{dialogs, links, OwnDataFolder()});
+    window = std::make_unique<MainWindow>(*editor, MainWindow::Services{dialogs, links, ownFolder});
     QStringList buttons;
     QString text;
     const QWidget* shownOver = nullptr;

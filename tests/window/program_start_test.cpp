@@ -7,7 +7,6 @@
 
 #include "app/app.h"
 #include "qt_text/qt_strings.h"
-#include "qt_text/user_places.h"
 #include "support/expected_messages.h"
 #include "support/file_bytes.h"
 #include "support/printers.h"
@@ -22,7 +21,7 @@ class ProgramStart : public WindowTest {
 protected:
     // Runs the program; `whileShown` acts on its window, which is closed after it.
     int Run(std::function<void(QWidget&)> whileShown) {
-        return RunEditor({OwnDataFolder(), programFolder.Path()}, view, links, {},
+        return RunEditor({ownFolder, programFolder.Path()}, view, links, {},
                          [whileShown](QWidget& shown) {
                              whileShown(shown);
                              shown.close();
@@ -57,7 +56,7 @@ TEST_F(ProgramStart, ItsWindowOffersADroppedCarListAsThePlayersOwn) {
     EXPECT_EQ(status, 0);
     ASSERT_EQ(Told().size(), 1u);
     EXPECT_EQ(Told().front().title, "Wagenliste übernehmen");
-    EXPECT_EQ(ReadFile(*OwnDataFolder() / "Cardata.bin"), ReadFile(list));
+    EXPECT_EQ(ReadFile(ownFolder / "Cardata.bin"), ReadFile(list));
 }
 
 }  // namespace

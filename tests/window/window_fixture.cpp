@@ -13,7 +13,6 @@
 #include <QTreeView>
 
 #include "app/app.h"
-#include "qt_text/user_places.h"
 #include "support/file_bytes.h"
 #include "tools/whole_file.h"
 
@@ -45,12 +44,6 @@ const std::vector<Message>& WindowTest::Told() const {
 
 WindowTest::WindowTest() {
     QSettings().clear();
-    // Nor a car list another one adopted. Qt's test mode keeps the data folder in a folder of
-    // its own ("~/.qttest" here, ".../qttest" on Windows); anywhere else it is left alone.
-    if (const std::optional<std::filesystem::path> own = OwnDataFolder();
-        own && own->generic_string().find("qttest/") != std::string::npos) {
-        std::filesystem::remove_all(*own);
-    }
 }
 
 bool WindowTest::Start(std::string_view carList) {
@@ -62,7 +55,7 @@ bool WindowTest::Restart() {
     window.reset();
     editor.reset();
     std::optional<StartedEditor> started =
-        StartEditor({OwnDataFolder(), programFolder.Path()}, view, links);
+        StartEditor({ownFolder, programFolder.Path()}, view, links);
     if (!started) {
         return false;
     }

@@ -1,9 +1,9 @@
 #pragma once
 
 // The real main window, offscreen, with the message boxes, the list of save games, the
-// open-file dialog and the link opener replaced by fakes, and a program folder of its own
-// holding the car list. Tests drive it as the player does, with the mouse, the keys or a
-// screen reader, and read what the window shows.
+// open-file dialog and the link opener replaced by fakes, a program folder of its own holding
+// the car list and a data folder of its own for the player's own list. Tests drive it as the
+// player does, with the mouse, the keys or a screen reader, and read what the window shows.
 
 #include <gtest/gtest.h>
 
@@ -96,7 +96,8 @@ protected:
     WindowTest();
 
     // Writes the car list beside the program and starts the editor and its window as the
-    // program does; false, with the player told why, when there is no car list to start with.
+    // program does, with the test's own data folder as the player's; false, with the player
+    // told why, when there is no car list to start with.
     bool Start(std::string_view carList);
     // Starts again with what lies on the disk now, as the player restarts the program.
     bool Restart();
@@ -163,6 +164,11 @@ protected:
 
     TempFolder programFolder;
     TempFolder saveFolder;
+    // The player's own data folder, not made yet, as before a first adoption. Every test has
+    // its own rather than the system's (OwnDataFolder()): Windows keeps that in the one user's
+    // AppData, which every test run there would share.
+    TempFolder dataHome;
+    const std::filesystem::path ownFolder = dataHome / "Kolbenhub";
     MessageLog messages;
     ScriptedOpenDialog dialog;
     FakeDialogs view{messages, dialog};

@@ -16,6 +16,12 @@ int main(int argc, char** argv) {
     if (const QByteArray scale = qgetenv("KOLBENHUB_TEST_SCALE_FACTOR"); !scale.isEmpty()) {
         qputenv("QT_SCALE_FACTOR", scale);
     }
+#ifdef KOLBENHUB_TEST_FONTCONFIG
+    // The recorded pictures hold the glyphs of the Liberation 1 fonts: fontconfig gives those
+    // alone, whatever other fonts the machine has or whoever runs the tests has configured, and
+    // whichever runner starts the tests (ctest, scripts/check-pixels-x11, run as nobody).
+    qputenv("FONTCONFIG_FILE", KOLBENHUB_TEST_FONTCONFIG);
+#endif
 #ifdef KOLBENHUB_TEST_FONTS
     // Offscreen on Windows, Qt takes its fonts from a folder (Wine keeps the QT_ variables of
     // the environment from its programs, so the run cannot name it).
