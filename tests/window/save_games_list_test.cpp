@@ -97,8 +97,9 @@ protected:
         const fs::path games = home.Path() /
                                ".local/share/Steam/steamapps/compatdata/1234/pfx/drive_c/users/"
                                "steamuser/Documents/NFS Most Wanted";
-        anna = games / "Anna" / "Anna";
-        bert = games / "Bert" / "Bert";
+        // As the list writes them, with the system's own separators.
+        anna = (games / "Anna" / "Anna").make_preferred();
+        bert = (games / "Bert" / "Bert").make_preferred();
         Write(bert, SampleSave().Bytes(), hours(3));
         Write(anna, AnnaNow(), hours(1));
         Write(BackupName(anna, 1), AnnaBackup(1), hours(5));
