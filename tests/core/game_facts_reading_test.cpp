@@ -25,15 +25,18 @@ std::string CarLine(const std::vector<std::string>& packages) {
     for (const std::string& count : packages) {
         line += '\t' + count;
     }
-    return line + "\tsource\n";
+    return line + "\tnotes\n";
 }
 
 const std::string kWithFigures = CarLine({"4", "4", "3", "3", "3", "4", "3"});
 const std::string kWithoutFigures = CarLine({"", "", "", "", "", "", ""});
 
-// A comment, the columns, then two good cars: the line after them is line 5.
-std::string Facts(const std::string& columns, const std::string& last) {
-    return "# the facts\n" + columns + kWithFigures + kWithoutFigures + last;
+const std::string kSource = "source\tnotes\tthe published notes\n";
+
+// The source, the columns, then two good cars: the line after them is line 5.
+std::string Facts(const std::string& columns, const std::string& last,
+                  const std::string& source = kSource) {
+    return source + columns + kWithFigures + kWithoutFigures + last;
 }
 
 TEST(ReadingTheFacts, TakesSevenCountsOrSevenEmptyColumns) {
@@ -92,7 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Facts("vehicle\tfrontend\tname\tkey\ttransmission\tengine\tchassis\tnitrous\t"
                           "tires\tbrakes\tturbo\tlevels_source\n",
                           ""),
-                    "line 2"}),
+                    "line 2"},
+        BrokenFacts{"ASourceNoSourceLineGives", Facts(kColumns, "", "# no source\n"), "line 3"},
+        BrokenFacts{"ASourceGivenTwice", Facts(kColumns, "", kSource + kSource), "line 2"},
+        BrokenFacts{"ASourceWithoutCitation", Facts(kColumns, "", "source\tnotes\n"), "line 1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

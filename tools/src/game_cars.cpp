@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
+#include <functional>
+#include <map>
 #include <stdexcept>
 
 #include "format/car_list_parser.h"
@@ -55,10 +57,30 @@ std::optional<Packages> ReadPackages(const std::vector<std::string_view>& fields
     return packages;
 }
 
-GameCar ReadCar(std::string_view line, const std::string& where) {
+// The sources of the figures, by their ids, each cited once in the file.
+using Sources = std::map<std::string, std::string, std::less<>>;
+
+constexpr std::string_view kSourcePrefix = "source\t";
+
+void ReadSource(std::string_view line, const std::string& where, Sources& sources) {
+    const std::vector<std::string_view> fields = Split(line, '\t');
+    if (fields.size() != 3 || fields[1].empty() || fields[2].empty()) {
+        throw std::runtime_error(where + ": a source line is \"source\", an id and a citation");
+    }
+    if (!sources.emplace(fields[1], fields[2]).second) {
+        throw std::runtime_error(where + ": the source " + std::string(fields[1]) +
+                                 " is given twice");
+    }
+}
+
+GameCar ReadCar(std::string_view line, const std::string& where, const Sources& sources) {
     const std::vector<std::string_view> fields = Split(line, '\t');
     if (fields.size() != kColumnCount) {
         throw std::runtime_error(where + ": not " + std::to_string(kColumnCount) + " columns");
+    }
+    if (!sources.contains(fields.back())) {
+        throw std::runtime_error(where + ": the source " + std::string(fields.back()) +
+                                 " is given by no source line");
     }
     Bytes key;
     if (fields[3].size() != 16 || !HexToBytes(fields[3], key)) {
@@ -72,6 +94,7 @@ GameCar ReadCar(std::string_view line, const std::string& where) {
 
 std::vector<GameCar> ReadGameCars(std::string_view facts) {
     std::vector<GameCar> cars;
+    Sources sources;
     bool columnsRead = false;
     int lineNumber = 0;
     for (std::string_view line : Split(facts, '\n')) {
@@ -80,6 +103,10 @@ std::vector<GameCar> ReadGameCars(std::string_view facts) {
             continue;
         }
         const std::string where = "line " + std::to_string(lineNumber);
+        if (!columnsRead && line.starts_with(kSourcePrefix)) {
+            ReadSource(line, where, sources);
+            continue;
+        }
         if (!columnsRead) {
             if (line != kColumns) {
                 throw std::runtime_error(where + ": the columns are not " + std::string(kColumns));
@@ -87,7 +114,7 @@ std::vector<GameCar> ReadGameCars(std::string_view facts) {
             columnsRead = true;
             continue;
         }
-        cars.push_back(ReadCar(line, where));
+        cars.push_back(ReadCar(line, where, sources));
     }
     return cars;
 }

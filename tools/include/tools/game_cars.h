@@ -26,8 +26,9 @@ struct GameCar {
     std::optional<Packages> packages;  // nothing where no public source gives them
 };
 
-// The cars of the facts file, in its order. Lines starting with "#" are comments; the first
-// other line names the columns. Throws std::runtime_error naming the line that is not a car.
+// The cars of the facts file, in its order. Lines starting with "#" are comments; the source
+// lines come next, then the line that names the columns. Throws std::runtime_error naming the
+// line that is not a car, or names a source no source line gives.
 std::vector<GameCar> ReadGameCars(std::string_view facts);
 
 }  // namespace kolbenhub::tools
