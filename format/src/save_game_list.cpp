@@ -40,8 +40,7 @@ struct Found {
 };
 
 // The facts of a file of a save game's size; nothing for anything else.
-std::optional<FileFacts> SaveGameFacts(const fs::path& file) {
-    std::optional<FileFacts> facts = FactsOf(file);
+std::optional<FileFacts> SaveGameFacts(std::optional<FileFacts> facts) {
     return facts && facts->regular && facts->size == layout::kSaveSize ? facts : std::nullopt;
 }
 
@@ -80,6 +79,18 @@ void Add(Found& found, fs::path file, const FileFacts& facts, fs::path::string_t
     }
 }
 
+// The profile folder's name and that name twice, the save game's place in the save folder.
+struct ProfileNames {
+    fs::path::string_type name;
+    fs::path::string_type file;
+};
+
+ProfileNames NamesOf(const fs::directory_entry& profile) {
+    fs::path::string_type name = profile.path().filename().native();
+    fs::path::string_type file = name + fs::path::preferred_separator + name;
+    return {std::move(name), std::move(file)};
+}
+
 fs::path::string_type Resolved(const fs::path& path) {
     std::error_code error;
     const fs::path resolved = fs::canonical(path, error);
@@ -89,21 +100,20 @@ fs::path::string_type Resolved(const fs::path& path) {
 // The save game of a profile folder in the game's save folder, which resolves to
 // `resolvedFolder`. A path is resolved only where it goes through a link: with thousands of
 // profiles, resolving each path costs more than the rest of the look-up.
-void AddProfile(Found& found, const fs::directory_entry& profile, const fs::path& resolvedFolder,
-                const SavePlace& place) {
-    const fs::path name = profile.path().filename();
-    fs::path file = profile.path() / name;
-    const std::optional<FileFacts> facts = SaveGameFacts(file);
+void AddProfile(Found& found, const fs::directory_entry& profile, const FolderFacts& saveFolder,
+                const fs::path& resolvedFolder, const SavePlace& place) {
+    const ProfileNames names = NamesOf(profile);
+    const std::optional<FileFacts> facts = SaveGameFacts(saveFolder.Of(names.file));
     if (!facts) {
         return;
     }
+    fs::path file = profile.path() / names.name;
     std::error_code error;
     const bool linked = facts->link || profile.is_symlink(error) || error;
     // Joined as text: a path splits itself into its parts each time it is made.
-    fs::path::string_type resolved = linked ? Resolved(file)
-                                            : resolvedFolder.native() +
-                                                  fs::path::preferred_separator + name.native() +
-                                                  fs::path::preferred_separator + name.native();
+    fs::path::string_type resolved =
+        linked ? Resolved(file)
+               : resolvedFolder.native() + fs::path::preferred_separator + names.file;
     Add(found, std::move(file), *facts, std::move(resolved), place);
 }
 
@@ -113,9 +123,10 @@ void AddSaveFolder(Found& found, const fs::path& folder, const SavePlace& place)
     if (error) {
         return;
     }
+    const FolderFacts saveFolder(folder);
     for (const fs::directory_entry& profile : FolderEntries(folder)) {
         if (profile.is_directory(error)) {
-            AddProfile(found, profile, resolved, place);
+            AddProfile(found, profile, saveFolder, resolved, place);
         }
     }
 }
@@ -163,7 +174,7 @@ void AddProtonPrefixes(Found& found, const fs::path& home) {
 // A save game the player opened: the file itself, or the save game of a profile folder.
 void AddRemembered(Found& found, const fs::path& remembered) {
     const fs::path file = IsFolder(remembered) ? remembered / remembered.filename() : remembered;
-    if (const std::optional<FileFacts> facts = SaveGameFacts(file)) {
+    if (const std::optional<FileFacts> facts = SaveGameFacts(FactsOf(file))) {
         Add(found, file, *facts, Resolved(file), {SavePlaceKind::Remembered, {}});
     }
 }

@@ -19,4 +19,23 @@ struct FileFacts {
 // Nothing for a name under which nothing is, a dangling link included.
 std::optional<FileFacts> FactsOf(const std::filesystem::path& path);
 
+// The facts of files in one folder, each looked up from the folder itself: the system then
+// walks the folder's long path once, not once a file (where it offers that; elsewhere each
+// file by its whole path).
+class FolderFacts {
+public:
+    explicit FolderFacts(std::filesystem::path folder);
+    ~FolderFacts();
+    FolderFacts(const FolderFacts&) = delete;
+    FolderFacts& operator=(const FolderFacts&) = delete;
+
+    // As FactsOf for the file `relative` to the folder, in the system's own form: made as a
+    // string, it spares thousands of paths split into their parts.
+    std::optional<FileFacts> Of(const std::filesystem::path::string_type& relative) const;
+
+private:
+    std::filesystem::path folder_;
+    int descriptor_ = -1;  // the open folder, where the system looks up from one
+};
+
 }  // namespace kolbenhub
