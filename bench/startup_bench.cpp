@@ -1,9 +1,10 @@
 // Start-up time and peak memory of the editor, with the shipped car list and with the largest
 // one, against a bare Qt window with a label and a button in the program's font (bare_window.cpp):
-// each the median of several runs, and their ratios beside the targets. The figures inform; the
-// exit status only tells whether every probe ran.
+// each the median of several runs, and their ratios. The figures inform; the exit status only
+// tells whether every probe ran. scripts/bench reads the medians from the CSV file and sets them
+// beside the targets.
 //
-//   startup_bench [--runs N] [--platform NAME]
+//   startup_bench [--runs N] [--platform NAME] [--out FILE]
 //
 // The platform is Qt's: offscreen by default, which needs no display; xcb measures on the X
 // server that DISPLAY names, where the window is mapped and exposed as on a desktop.
@@ -34,6 +35,7 @@ constexpr int kDefaultRuns = 15;
 constexpr const char* kDefaultPlatform = "offscreen";
 
 struct Case {
+    std::string_view key;  // the case's name in the CSV file
     std::string_view label;
     const ProbeFolder& folder;
     std::vector<ProbeRun> runs;
@@ -87,9 +89,8 @@ bool RunAll(std::vector<Case>& cases, int runs) {
     return true;
 }
 
-void PrintRatio(std::string_view what, double ratio, double target) {
-    std::printf("  %-44.*s %5.2f  (target %.2f)  %s\n", static_cast<int>(what.size()), what.data(),
-                ratio, target, ratio <= target ? "PASS" : "FAIL");
+void PrintRatio(std::string_view what, double ratio) {
+    std::printf("  %-44.*s %5.2f\n", static_cast<int>(what.size()), what.data(), ratio);
 }
 
 void PrintMedians(std::string_view label, const Medians& medians) {
@@ -107,10 +108,25 @@ void Report(const Case& shipped, const Case& largest, const Case& bare, int runs
     PrintMedians(largest.label, ofLargest);
     PrintMedians(bare.label, ofBare);
     std::printf("Ratios:\n");
-    PrintRatio("start-up, editor / bare window", ofShipped.milliseconds / ofBare.milliseconds, 1.1);
-    PrintRatio("peak memory, editor / bare window", ofShipped.peakMiB / ofBare.peakMiB, 1.2);
+    PrintRatio("start-up, editor / bare window", ofShipped.milliseconds / ofBare.milliseconds);
+    PrintRatio("peak memory, editor / bare window", ofShipped.peakMiB / ofBare.peakMiB);
     PrintRatio("start-up, 32,767-car list / shipped list",
-               ofLargest.milliseconds / ofShipped.milliseconds, 1.1);
+               ofLargest.milliseconds / ofShipped.milliseconds);
+}
+
+// One line a case: its key, median time in milliseconds and median peak in MiB.
+bool WriteCsv(const char* path, const std::vector<Case>& cases) {
+    std::FILE* file = std::fopen(path, "w");
+    if (file == nullptr) {
+        return false;
+    }
+    std::fprintf(file, "case,milliseconds,peak_mib\n");
+    for (const Case& each : cases) {
+        const Medians medians = MediansOf(each.runs);
+        std::fprintf(file, "%.*s,%.3f,%.2f\n", static_cast<int>(each.key.size()), each.key.data(),
+                     medians.milliseconds, medians.peakMiB);
+    }
+    return std::fclose(file) == 0;
 }
 
 // The value after an option, or null where the command line does not give it.
@@ -139,13 +155,18 @@ int Run(int argc, char** argv) {
                               CarListText(GeneratedCars(kMaxCars)));
     const ProbeFolder bare(here / "bare_window_probe", std::nullopt);
 
-    std::vector<Case> cases = {{"editor, shipped car list", shipped, {}},
-                               {"editor, 32,767-car list", largest, {}},
-                               {"bare Qt window with text", bare, {}}};
+    std::vector<Case> cases = {{"editor", "editor, shipped car list", shipped, {}},
+                               {"editor_largest", "editor, 32,767-car list", largest, {}},
+                               {"bare", "bare Qt window with text", bare, {}}};
     if (!RunAll(cases, runs)) {
         return 1;
     }
     Report(cases[0], cases[1], cases[2], runs, platform);
+    const char* out = OptionValue(argc, argv, "--out");
+    if (out != nullptr && !WriteCsv(out, cases)) {
+        std::fprintf(stderr, "startup_bench: cannot write %s\n", out);
+        return 1;
+    }
     return 0;
 }
 

@@ -10,6 +10,7 @@ KOLBENHUB_PACKAGES=(
     fonts-liberation
     strace  # the command line's tests kill the program at its system calls
     util-linux  # setpriv: run as root, the tests run the permission cases as nobody too
+    valgrind  # scripts/bench counts the start-up's instructions with callgrind
 )
 
 #   kolbenhub_install_missing [--no-recommends] [PACKAGE...]

@@ -31,6 +31,35 @@ std::size_t Slot(assets::SkinTile tile) {
     return static_cast<std::size_t>(tile);
 }
 
+// A tile's picture scaled smoothly to its size on the screen. An edge's picture varies only
+// across the frame, so it is scaled across its thickness alone and repeated along its length:
+// each of its columns (or rows) is what stretching it whole would give, for a fraction of the
+// work.
+QImage ScaledTile(assets::SkinTile tile, const QImage& picture, QSize shown) {
+    QSize across = shown;
+    switch (tile) {
+        case assets::SkinTile::TopEdge:
+        case assets::SkinTile::BottomEdge:
+            across.setWidth(picture.width());
+            break;
+        case assets::SkinTile::RightEdge:
+        case assets::SkinTile::LeftEdge:
+            across.setHeight(picture.height());
+            break;
+        default:
+            break;
+    }
+    const QImage scaled = picture.scaled(across, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (across == shown) {
+        return scaled;
+    }
+    QImage lengthened(shown, scaled.format());
+    QPainter painter(&lengthened);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(lengthened.rect(), QBrush(scaled));
+    return lengthened;
+}
+
 // The screen's pixel under the pointer. Qt hands a widget the pointer's place on the screen
 // already rounded (half-way up), and its place in the widget as it came; a window stands on
 // whole pixels, so the two places share their fractions.
@@ -157,8 +186,8 @@ void SkinnedFrame::LayOut() {
     update();
 }
 
-// Each tile stretched to its place, smoothly, and only when its place changed size: a restored
-// or moved window keeps what it had.
+// Each tile fitted to its place, and only when its place changed size: a restored or moved
+// window keeps what it had.
 void SkinnedFrame::ScaleTiles() {
     for (assets::SkinTile tile : assets::kSkinTiles) {
         const QSize shown = form_layout::TileRect(tile, size()).size() * devicePixelRatio();
@@ -166,8 +195,7 @@ void SkinnedFrame::ScaleTiles() {
         if (scaled.size() == shown) {
             continue;
         }
-        scaled = QPixmap::fromImage(tilePictures_[Slot(tile)].scaled(shown, Qt::IgnoreAspectRatio,
-                                                                     Qt::SmoothTransformation));
+        scaled = QPixmap::fromImage(ScaledTile(tile, tilePictures_[Slot(tile)], shown));
         scaled.setDevicePixelRatio(devicePixelRatio());
     }
 }
