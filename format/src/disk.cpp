@@ -161,8 +161,11 @@ std::variant<File, FileProblem> Disk::CreateNewFile(const std::filesystem::path&
 
 Refusal Disk::WriteAt(std::FILE* file, std::size_t offset,
                       std::span<const std::uint8_t> bytes) const {
-    if (std::fseek(file, static_cast<long>(offset), SEEK_SET) != 0 ||
-        std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) {
+    if (std::fseek(file, static_cast<long>(offset), SEEK_SET) != 0) {
+        return FromErrno();
+    }
+    // An empty file has no bytes to hand over, and maybe no buffer to point to.
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) {
         return FromErrno();
     }
     return std::nullopt;
