@@ -86,7 +86,7 @@ bool PutInPlace(const Disk& disk, const Bytes& bytes, CarListAdoption& adoption)
 CarListAdoption AdoptCarList(const Disk& disk, const std::filesystem::path& file,
                              const std::filesystem::path& ownFolder) {
     CarListAdoption adoption;
-    adoption.ownList = CarListPath(ownFolder);
+    adoption.ownList = ThroughLinks(CarListPath(ownFolder));
     std::variant<OfferedList, CarListRefusal> offered = ReadOfferedCarList(file);
     if (const auto* refusal = std::get_if<CarListRefusal>(&offered)) {
         adoption.refusal = *refusal;

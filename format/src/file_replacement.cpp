@@ -29,6 +29,15 @@ Refusal WriteAll(const Disk& disk, File file, std::span<const std::uint8_t> byte
 
 }  // namespace
 
+std::filesystem::path ThroughLinks(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(file, error)) {
+        return file;
+    }
+    std::filesystem::path target = std::filesystem::canonical(file, error);
+    return error ? file : target;
+}
+
 std::filesystem::path PendingName(const std::filesystem::path& target) {
     std::filesystem::path pending = target;
     pending += ".~tmp";
@@ -63,8 +72,9 @@ void DropPending(const Disk& disk, const std::filesystem::path& target) {
     disk.Remove(PendingName(target));  // what cannot be removed is removed by the next write
 }
 
-Refusal WriteWholeFile(const Disk& disk, const std::filesystem::path& path,
+Refusal WriteWholeFile(const Disk& disk, const std::filesystem::path& given,
                        std::span<const std::uint8_t> bytes) {
+    const std::filesystem::path path = ThroughLinks(given);
     std::error_code error;
     const bool replaces = std::filesystem::is_regular_file(path, error);
     if (const Refusal refusal =

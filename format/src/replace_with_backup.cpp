@@ -32,9 +32,11 @@ std::optional<WriteOutcome> Mismatch(const std::variant<FileContent, FileProblem
 
 }  // namespace
 
-WriteOutcome ReplaceWithBackup(const Disk& disk, const std::filesystem::path& file,
+WriteOutcome ReplaceWithBackup(const Disk& disk, const std::filesystem::path& given,
                                std::span<const std::uint8_t> expected,
                                std::span<const std::uint8_t> replacement) {
+    // Beside the file itself, and its backups too, where the player linked to it.
+    const std::filesystem::path file = ThroughLinks(given);
     const WriteTurn turn(file.parent_path());
     if (!turn.Taken()) {
         return {WriteStatus::Busy, {}, FileProblem::InUse};

@@ -68,6 +68,25 @@ TEST_F(WriteRefusalTest, CopyLeftByASaveCutShortIsRemovedByTheNext) {
 }
 
 #ifndef _WIN32
+// A player who keeps the save game elsewhere and links to it from the game's folder: the file
+// the link leads to gets the new content and its backup beside it, and the link stays a link.
+TEST_F(WriteRefusalTest, SaveGameReachedThroughALinkIsWrittenWhereItLies) {
+    const fs::path elsewhere = folder / "Ablage";
+    fs::create_directory(elsewhere);
+    original = TwoCars().Bytes();
+    test::WriteFile(elsewhere / "Spiel01", original);
+    fs::create_symlink(elsewhere / "Spiel01", path);
+    editor.Open(path, "Spiel01");
+    editor.ClickRow(0);
+    ChangeAndSave();
+    ASSERT_EQ(editor.messages.shown,
+              std::vector<Message>{test::expected::Saved(elsewhere / "Spiel01.~1")});
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(ReadFile(elsewhere / "Spiel01.~1"), original);
+    EXPECT_NE(ReadFile(elsewhere / "Spiel01"), original);
+    EXPECT_EQ(Files(), (std::vector<std::string>{"Ablage", "Spiel01"}));
+}
+
 TEST_F(WriteRefusalTest, SaveGameAndBackupKeepTheSaveGamesPermissions) {
     ASSERT_NO_FATAL_FAILURE(OpenAndClick());
     constexpr fs::perms kOwnerOnly = fs::perms::owner_read | fs::perms::owner_write;

@@ -12,6 +12,10 @@
 
 namespace kolbenhub {
 
+// The file a replacement takes the place of: the one a link leads to, through every link, so
+// that a link the player made stays a link, now to the new file. Any other path as it is.
+std::filesystem::path ThroughLinks(const std::filesystem::path& file);
+
 // Where a file's new content waits until it is complete on the disk: beside it, under a name
 // that is never a backup's. One writer at a time uses it, in the folder's write turn.
 std::filesystem::path PendingName(const std::filesystem::path& target);
