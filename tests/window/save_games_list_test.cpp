@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QHeaderView>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -156,6 +157,8 @@ TEST_F(SaveGamesList, ShowsTheSaveGamesNewestFirstAndTheBackupsOfTheOneChosen) {
     PlayTheList([](SaveGamesDialog& shown) {
         EXPECT_EQ(shown.windowTitle(), QStringLiteral("Spielstände"));
         QTableView* saveGames = TableOf(shown, "saveGames");
+        // Every column in sight: none behind a scroll bar.
+        EXPECT_LE(saveGames->horizontalHeader()->length(), saveGames->viewport()->width());
         QAbstractItemModel* rows = saveGames->model();
         ASSERT_EQ(rows->rowCount(), 2);
         EXPECT_EQ(rows->index(0, 0).data().toString(), QStringLiteral("Anna"));

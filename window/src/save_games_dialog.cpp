@@ -1,10 +1,14 @@
 #include "window/save_games_dialog.h"
 
 #include <QDialogButtonBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 
 #include "qt_text/qt_strings.h"
@@ -91,15 +95,33 @@ SaveGamesDialog::SaveGamesDialog(QWidget* parent, SaveGameBrowser& browser)
     saveGamesInput_ = new CarListInput(*saveGames_);
     backupsInput_ = new CarListInput(*backups_);
     CreateButtons();
-    resize(fontMetrics().averageCharWidth() * kStartWidthInCharacters,
-           fontMetrics().height() * kStartHeightInLines);
 
     saveGameRows_->Show(browser_.SaveGames());
+    StartSize();
     SelectQuietly(*saveGames_, *saveGamesInput_, browser_.ChosenRow());
     openButton_->setEnabled(browser_.ChosenRow().has_value());
     DrawBackups();
     saveGames_->setFocus(Qt::OtherFocusReason);
     ConnectActs();
+}
+
+// As wide as the save games' columns need, so that none hides behind a scroll bar, and at least
+// as wide as the start width; no wider than the screen.
+void SaveGamesDialog::StartSize() {
+    const QHeaderView& header = *saveGames_->horizontalHeader();
+    // What each column's texts need (public where the view is seen as any item view).
+    const QAbstractItemView& rows = *saveGames_;
+    int columns = 0;
+    for (int column = 0; column < header.count(); ++column) {
+        columns += std::max(header.sectionSizeHint(column), rows.sizeHintForColumn(column));
+    }
+    const QMargins margins = layout()->contentsMargins();
+    columns += 2 * saveGames_->frameWidth() + saveGames_->verticalScrollBar()->sizeHint().width() +
+               margins.left() + margins.right();
+    const int least = fontMetrics().averageCharWidth() * kStartWidthInCharacters;
+    const QScreen* shownOn = screen();
+    const int most = shownOn != nullptr ? shownOn->availableGeometry().width() : columns;
+    resize(std::min(std::max(columns, least), most), fontMetrics().height() * kStartHeightInLines);
 }
 
 void SaveGamesDialog::CreateButtons() {

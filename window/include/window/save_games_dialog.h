@@ -30,6 +30,7 @@ public:
     const SaveGamesChoice& Choice() const { return choice_; }
 
 private:
+    void StartSize();
     void CreateButtons();
     void ConnectActs();
     void ChooseSaveGame(int row);
