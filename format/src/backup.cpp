@@ -1,5 +1,6 @@
 #include "format/backup.h"
 
+#include <algorithm>
 #include <string>
 #include <system_error>
 
@@ -27,6 +28,23 @@ std::filesystem::path BackupName(const std::filesystem::path& file, unsigned lon
     std::filesystem::path name = file;
     name += ".~" + std::to_string(number);
     return name;
+}
+
+std::optional<BackupNameParts> SplitBackupName(const std::filesystem::path& backup) {
+    using Name = std::filesystem::path::string_type;
+    using Character = std::filesystem::path::value_type;
+    const Name name = backup.filename().native();
+    const Name marker = {Character('.'), Character('~')};
+    const auto at = name.rfind(marker);
+    const auto number = at == Name::npos ? name.end() : name.begin() + at + marker.size();
+    const bool digits = number != name.end() && std::all_of(number, name.end(), [](Character c) {
+                            return c >= Character('0') && c <= Character('9');
+                        });
+    if (!digits || at == 0) {
+        return std::nullopt;
+    }
+    return BackupNameParts{backup.parent_path() / Name(name.substr(0, at)),
+                           Name(number, name.end())};
 }
 
 std::filesystem::path NextBackupName(const std::filesystem::path& file) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "format/backup.h"
 #include "format/file_facts.h"
 #include "format/prefix_folders.h"
 #include "format/save_layout.h"
@@ -15,8 +16,6 @@ namespace kolbenhub {
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr std::string_view kBackupMark = ".~";
 
 // Where the common launchers keep their prefixes below the home folder: each folder directly
 // below one of these that holds drive_c, or pfx/drive_c, is a prefix.
@@ -42,20 +41,6 @@ struct Found {
 // The facts of a file of a save game's size; nothing for anything else.
 std::optional<FileFacts> SaveGameFacts(std::optional<FileFacts> facts) {
     return facts && facts->regular && facts->size == layout::kSaveSize ? facts : std::nullopt;
-}
-
-// The number of a backup of the save game named `saveName`: what follows ".~", digits only.
-std::optional<fs::path::string_type> BackupNumber(const fs::path& name,
-                                                  const fs::path::string_type& saveName) {
-    const fs::path::string_type& text = name.native();
-    const std::size_t digits = saveName.size() + kBackupMark.size();
-    if (text.size() <= digits || !text.starts_with(saveName) ||
-        !std::equal(kBackupMark.begin(), kBackupMark.end(), text.begin() + saveName.size()) ||
-        !std::all_of(text.begin() + digits, text.end(),
-                     [](auto c) { return c >= '0' && c <= '9'; })) {
-        return std::nullopt;
-    }
-    return text.substr(digits);
 }
 
 struct NumberedBackup {
@@ -209,10 +194,13 @@ std::vector<ListedSaveGame> FindSaveGames(const SaveGamePlaces& places) {
 std::vector<ListedBackup> FindBackups(const fs::path& saveGame) {
     std::vector<NumberedBackup> numbered;
     for (const fs::directory_entry& entry : FolderEntries(saveGame.parent_path())) {
-        auto number = BackupNumber(entry.path().filename(), saveGame.filename().native());
-        const std::optional<FileFacts> facts = number ? FactsOf(entry.path()) : std::nullopt;
+        std::optional<BackupNameParts> parts = SplitBackupName(entry.path());
+        if (!parts || parts->of.filename() != saveGame.filename()) {
+            continue;
+        }
+        const std::optional<FileFacts> facts = FactsOf(entry.path());
         if (facts && facts->regular) {
-            numbered.push_back({{entry.path(), facts->written}, std::move(*number)});
+            numbered.push_back({{entry.path(), facts->written}, std::move(parts->number)});
         }
     }
     std::ranges::sort(numbered, NewerBackup);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "format/backup.h"
 #include "format/save_layout.h"
 #include "support/car_tables.h"
 #include "support/expected_messages.h"
@@ -229,20 +230,21 @@ void PrintTo(const BackupName& name, std::ostream* out) {
     *out << name.backup;
 }
 
-class SaveGameOfBackupTest : public ::testing::TestWithParam<BackupName> {};
+class SplitBackupNameTest : public ::testing::TestWithParam<BackupName> {};
 
-TEST_P(SaveGameOfBackupTest, IsTheNameWithoutItsNumber) {
+TEST_P(SplitBackupNameTest, GivesTheFileItKeeps) {
     const fs::path folder = "Spiele";
-    const std::optional<fs::path> save = SaveGameOfBackup(folder / GetParam().backup);
+    const std::optional<BackupNameParts> parts = SplitBackupName(folder / GetParam().backup);
     if (GetParam().save) {
-        EXPECT_EQ(save, folder / *GetParam().save);
+        ASSERT_TRUE(parts.has_value());
+        EXPECT_EQ(parts->of, folder / *GetParam().save);
     } else {
-        EXPECT_EQ(save, std::nullopt);
+        EXPECT_EQ(parts.has_value(), false);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Names, SaveGameOfBackupTest,
+    Names, SplitBackupNameTest,
     ::testing::Values(BackupName{"Spiel01.~1", "Spiel01"}, BackupName{"Spiel01.~12", "Spiel01"},
                       BackupName{"Spiel.~1.~3", "Spiel.~1"}, BackupName{"Spiel01", std::nullopt},
                       BackupName{"Spiel01.~", std::nullopt},

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "format/backup.h"
 #include "format/car_list_adoption.h"
 #include "format/save_layout.h"
 #include "support/file_bytes.h"
@@ -297,10 +298,8 @@ std::vector<FolderFiles> StatesAfterPowerCut(const FolderFiles& before,
 }
 
 bool IsBackupName(const std::string& name, const std::string& of) {
-    const std::string prefix = of + ".~";
-    return name.size() > prefix.size() && name.starts_with(prefix) &&
-           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
-                       [](char c) { return c >= '0' && c <= '9'; });
+    const std::optional<BackupNameParts> parts = SplitBackupName(name);
+    return parts && parts->of == of;
 }
 
 namespace {

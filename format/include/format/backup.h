@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 
 #include "format/disk.h"
@@ -13,6 +14,14 @@
 namespace kolbenhub {
 
 std::filesystem::path BackupName(const std::filesystem::path& file, unsigned long number);
+
+// A backup's name taken apart: the file it keeps (its name without ".~" and the number) and the
+// number's digits as written. Nothing for a name that is no backup's.
+struct BackupNameParts {
+    std::filesystem::path of;
+    std::filesystem::path::string_type number;
+};
+std::optional<BackupNameParts> SplitBackupName(const std::filesystem::path& backup);
 
 // The first backup name from ".~1" on under which nothing exists: no file, no folder, no link,
 // not even one that leads nowhere.

@@ -15,10 +15,6 @@
 
 namespace kolbenhub {
 
-// The save game a backup belongs to: its name without ".~" and the number; nothing for a name
-// that is no backup's.
-std::optional<std::filesystem::path> SaveGameOfBackup(const std::filesystem::path& backup);
-
 struct RestoreOutcome {
     // Why the backup itself was refused: gone, unreadable, or not of a save game's size.
     std::optional<ReadFailure> backupRefused;
