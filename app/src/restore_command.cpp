@@ -19,12 +19,7 @@ CommandReport RestoreBackupFile(const Disk& disk, const std::filesystem::path& b
     const auto* listed = std::get_if<FileContent>(&read);
     const RestoreOutcome outcome =
         listed ? RestoreBackup(disk, parts->of, backup, *listed)
-               : RestoreOutcome{std::nullopt,
-                                {std::get<FileProblem>(read) == FileProblem::Missing
-                                     ? WriteStatus::SaveGameMissing
-                                     : WriteStatus::Unreadable,
-                                 {},
-                                 std::get<FileProblem>(read)}};
+               : RestoreOutcome{std::nullopt, UnreadOutcome(std::get<FileProblem>(read))};
     const std::string line = command_line::RestoreReport(parts->of, backup, outcome);
     const bool restored = !outcome.backupRefused && outcome.written.status == WriteStatus::Saved;
     return restored ? CommandReport{line, {}, kExitFine} : CommandReport{{}, line, kExitTrouble};

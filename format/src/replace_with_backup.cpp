@@ -15,10 +15,7 @@ namespace {
 std::optional<WriteOutcome> Mismatch(const std::variant<FileContent, FileProblem>& read,
                                      std::span<const std::uint8_t> expected) {
     if (const auto* problem = std::get_if<FileProblem>(&read)) {
-        if (*problem == FileProblem::Missing) {
-            return WriteOutcome{WriteStatus::SaveGameMissing, {}, *problem};
-        }
-        return WriteOutcome{WriteStatus::Unreadable, {}, *problem};
+        return UnreadOutcome(*problem);
     }
     const FileContent& current = std::get<FileContent>(read);
     if (current.size() != expected.size()) {
@@ -31,6 +28,13 @@ std::optional<WriteOutcome> Mismatch(const std::variant<FileContent, FileProblem
 }
 
 }  // namespace
+
+WriteOutcome UnreadOutcome(FileProblem problem) {
+    return {
+        problem == FileProblem::Missing ? WriteStatus::SaveGameMissing : WriteStatus::Unreadable,
+        {},
+        problem};
+}
 
 WriteOutcome ReplaceWithBackup(const Disk& disk, const std::filesystem::path& given,
                                std::span<const std::uint8_t> expected,

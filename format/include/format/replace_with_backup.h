@@ -31,6 +31,9 @@ struct WriteOutcome {
     bool checksumsCorrected = false;
 };
 
+// What a write says of a file it could not read: gone, or unreadable and why.
+WriteOutcome UnreadOutcome(FileProblem problem);
+
 // Replaces the file's content by `replacement` after a backup, only while it holds exactly
 // `expected`: a change worked out from other bytes could undo what another program wrote.
 WriteOutcome ReplaceWithBackup(const Disk& disk, const std::filesystem::path& file,
