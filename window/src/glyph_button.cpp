@@ -12,9 +12,7 @@ GlyphButton::GlyphButton(Glyph glyph, QWidget* parent) : QAbstractButton(parent)
 }
 
 QSize GlyphButton::sizeHint() const {
-    // A symbol font's character is about as wide as the font is high.
-    const int side = fontMetrics().height();
-    return {side, side};
+    return {form_layout::kGlyphSide, form_layout::kGlyphSide};
 }
 
 void GlyphButton::SetEdgeOffset(QPoint offset) {

@@ -129,7 +129,6 @@ void SkinnedFrame::CreateTitleBar() {
     minimise_->setAccessibleName(ToQString(captions::kMinimiseName));
     close_->setAccessibleName(ToQString(captions::kCloseName));
     for (GlyphButton* button : {minimise_, close_}) {
-        button->setFont(form_layout::Arial(form_layout::kGlyphFont));
         button->resize(button->sizeHint());
     }
     // The task bar entry keeps the window's caption and icon, so the player can restore it.

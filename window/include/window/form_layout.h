@@ -26,7 +26,6 @@ inline constexpr FontSpec kWindowFont{9.75, QFont::Normal};
 inline constexpr FontSpec kBoldFont{9.75, QFont::Bold};
 inline constexpr FontSpec kLinkFont{9.0, QFont::Normal};
 inline constexpr FontSpec kTitleFont{13.0, QFont::Bold};
-inline constexpr FontSpec kGlyphFont{14.0, QFont::Bold};
 
 QFont Arial(FontSpec style);
 
@@ -67,5 +66,8 @@ inline constexpr QColor kTitleColour{153, 153, 153};
 inline constexpr QColor kTitleEdgeColour{255, 255, 255};
 inline constexpr QPoint kTitle{37, 4};
 inline constexpr int kGlyphY = 5;
+// The minimise and close buttons are square, as high as a line of Arial 14 pt bold: the size
+// a symbol font's character of that size had.
+inline constexpr int kGlyphSide = 21;
 
 }  // namespace kolbenhub::form_layout

@@ -6,7 +6,8 @@ namespace kolbenhub {
 
 // The minimise and close buttons of the window's own title bar: a window symbol (a bar, a
 // cross) drawn in grey over a white copy one pixel to the right and below, which reads as grey
-// with a white edge. Sized from its font as a symbol font's character would be.
+// with a white edge. The symbols are drawn, not lettered, so they need no font: their size is
+// the layout's.
 class GlyphButton : public QAbstractButton {
     Q_OBJECT
 
