@@ -1,5 +1,6 @@
 // Start-up time and peak memory of the editor, with the shipped car list and with the largest
-// one, against a bare Qt window with a label and a button in the program's font (bare_window.cpp):
+// one, against a bare Qt window with a label and a button in the program's font (bare_window.h)
+// and against that window lettered with all the program's texts (lettered_window_probe.cpp):
 // each the median of several runs, and their ratios. The figures inform; the exit status only
 // tells whether every probe ran. scripts/bench reads the medians from the CSV file and sets them
 // beside the targets.
@@ -98,17 +99,25 @@ void PrintMedians(std::string_view label, const Medians& medians) {
                 medians.milliseconds, medians.peakMiB);
 }
 
-void Report(const Case& shipped, const Case& largest, const Case& bare, int runs,
-            const char* platform) {
+// The medians of the case with the key, printed.
+Medians PrintedMedians(const std::vector<Case>& cases, std::string_view key) {
+    const Case& named = *std::find_if(cases.begin(), cases.end(),
+                                      [key](const Case& each) { return each.key == key; });
+    const Medians medians = MediansOf(named.runs);
+    PrintMedians(named.label, medians);
+    return medians;
+}
+
+void Report(const std::vector<Case>& cases, int runs, const char* platform) {
     std::printf("Start-up until the window is shown, median of %d runs (%s):\n", runs, platform);
-    const Medians ofShipped = MediansOf(shipped.runs);
-    const Medians ofLargest = MediansOf(largest.runs);
-    const Medians ofBare = MediansOf(bare.runs);
-    PrintMedians(shipped.label, ofShipped);
-    PrintMedians(largest.label, ofLargest);
-    PrintMedians(bare.label, ofBare);
+    const Medians ofShipped = PrintedMedians(cases, "editor");
+    const Medians ofLargest = PrintedMedians(cases, "editor_largest");
+    const Medians ofLettered = PrintedMedians(cases, "lettered");
+    const Medians ofBare = PrintedMedians(cases, "bare");
     std::printf("Ratios:\n");
     PrintRatio("start-up, editor / bare window", ofShipped.milliseconds / ofBare.milliseconds);
+    PrintRatio("start-up, lettered window / bare window",
+               ofLettered.milliseconds / ofBare.milliseconds);
     PrintRatio("peak memory, editor / bare window", ofShipped.peakMiB / ofBare.peakMiB);
     PrintRatio("start-up, 32,767-car list / shipped list",
                ofLargest.milliseconds / ofShipped.milliseconds);
@@ -153,15 +162,17 @@ int Run(int argc, char** argv) {
     const ProbeFolder shipped(here / "kolbenhub_startup_probe", ReadFile(here / kCarListFileName));
     const ProbeFolder largest(here / "kolbenhub_startup_probe",
                               CarListText(GeneratedCars(kMaxCars)));
+    const ProbeFolder lettered(here / "lettered_window_probe", std::nullopt);
     const ProbeFolder bare(here / "bare_window_probe", std::nullopt);
 
     std::vector<Case> cases = {{"editor", "editor, shipped car list", shipped, {}},
                                {"editor_largest", "editor, 32,767-car list", largest, {}},
+                               {"lettered", "bare window, the editor's texts", lettered, {}},
                                {"bare", "bare Qt window with text", bare, {}}};
     if (!RunAll(cases, runs)) {
         return 1;
     }
-    Report(cases[0], cases[1], cases[2], runs, platform);
+    Report(cases, runs, platform);
     const char* out = OptionValue(argc, argv, "--out");
     if (out != nullptr && !WriteCsv(out, cases)) {
         std::fprintf(stderr, "startup_bench: cannot write %s\n", out);
