@@ -16,6 +16,7 @@ add_executable(window_tests
     window/frame_tiles_test.cpp
     window/frame_title_bar_test.cpp
     window/german_dialogs_test.cpp
+    window/group_box_style_test.cpp
     window/input_paths_test.cpp
     window/keyboard_focus_test.cpp
     window/list_scroll_test.cpp

@@ -19,6 +19,7 @@
 #include "window/dialogs.h"
 #include "window/file_drop.h"
 #include "window/form_layout.h"
+#include "window/group_box_style.h"
 #include "window/save_folder_memory.h"
 
 namespace kolbenhub {
@@ -39,7 +40,8 @@ MainWindow::MainWindow(Editor& editor, Services services)
     : SkinnedFrame(services.links),
       editor_(editor),
       dialogs_(services.dialogs),
-      ownCarListFolder_(std::move(services.ownCarListFolder)) {
+      ownCarListFolder_(std::move(services.ownCarListFolder)),
+      frameStyle_(GroupBoxStyleFor(*style())) {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(ToQString(captions::kWindow));
     QIcon icon(assets::LoadPicture(assets::PicturePath(assets::picture_names::kIcon32)));
@@ -95,11 +97,20 @@ void MainWindow::OpenDroppedFile(const std::filesystem::path& path) {
     }
 }
 
-void MainWindow::CreateCarFrame(QWidget& content) {
-    auto* frame = NamedControl<QGroupBox>(&content, QStringLiteral("carFrame"),
-                                          ToQString(captions::kCarFrame));
-    frame->setGeometry(form_layout::kCarFrame);
+QGroupBox* MainWindow::CreateFrame(QWidget& content, const QString& name, const QRect& place,
+                                   const QString& title) {
+    auto* frame = NamedControl<QGroupBox>(&content, name, title);
+    frame->setGeometry(place);
     frame->setFont(form_layout::Arial(form_layout::kBoldFont));
+    if (frameStyle_) {
+        frame->setStyle(frameStyle_.get());
+    }
+    return frame;
+}
+
+void MainWindow::CreateCarFrame(QWidget& content) {
+    QGroupBox* frame = CreateFrame(content, QStringLiteral("carFrame"), form_layout::kCarFrame,
+                                   ToQString(captions::kCarFrame));
 
     openButton_ = NamedControl<QPushButton>(frame, QStringLiteral("openButton"),
                                             ToQString(captions::kOpenButton));
@@ -122,9 +133,7 @@ void MainWindow::CreateCarFrame(QWidget& content) {
 }
 
 void MainWindow::CreateTuningFrame(QWidget& content) {
-    tuningFrame_ = NamedControl<QGroupBox>(&content, QStringLiteral("tuningFrame"));
-    tuningFrame_->setGeometry(form_layout::kTuningFrame);
-    tuningFrame_->setFont(form_layout::Arial(form_layout::kBoldFont));
+    tuningFrame_ = CreateFrame(content, QStringLiteral("tuningFrame"), form_layout::kTuningFrame);
 
     for (int i = 0; i < kCategoryCount; ++i) {
         auto* label =

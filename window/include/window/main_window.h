@@ -6,6 +6,7 @@
 
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 #include "editor/editor.h"
@@ -50,6 +51,9 @@ public:
     void OpenDroppedFile(const std::filesystem::path& path);
 
 private:
+    // A frame of the window at its place, lettered in bold.
+    QGroupBox* CreateFrame(QWidget& content, const QString& name, const QRect& place,
+                           const QString& title = {});
     void CreateCarFrame(QWidget& content);
     void CreateTuningFrame(QWidget& content);
     void SetTabOrder();
@@ -75,6 +79,9 @@ private:
     Editor& editor_;
     Dialogs& dialogs_;
     const std::optional<std::filesystem::path> ownCarListFolder_;
+    // Null where the application's style draws the frames itself. The frames hold it by
+    // QPointer, so it may go before them.
+    const std::unique_ptr<QStyle> frameStyle_;
 
     CarListView* carList_ = nullptr;
     CarListModel* carListModel_ = nullptr;
