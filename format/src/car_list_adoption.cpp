@@ -69,11 +69,7 @@ bool PutInPlace(const Disk& disk, const Bytes& bytes, CarListAdoption& adoption)
     if (!KeepEarlierList(disk, adoption)) {
         return false;
     }
-    const std::filesystem::path like = adoption.backup ? adoption.ownList : std::filesystem::path();
-    adoption.problem = WritePending(disk, adoption.ownList, bytes, like);
-    if (!adoption.problem) {
-        adoption.problem = PutPendingInPlace(disk, adoption.ownList);
-    }
+    adoption.problem = WriteWholeFile(disk, adoption.ownList, bytes);
     if (adoption.problem && adoption.backup) {
         disk.Remove(*adoption.backup);  // the list it keeps is still in its place
         adoption.backup.reset();
