@@ -13,6 +13,8 @@
 #include <unistd.h>
 #endif
 
+#include "file_descriptor.h"
+
 namespace kolbenhub {
 
 namespace {
@@ -92,14 +94,6 @@ Refusal TakeOver(int descriptor, const std::filesystem::path&, const std::filesy
 }
 #endif
 
-void CloseDescriptor(int descriptor) {
-#ifdef _WIN32
-    _close(descriptor);
-#else
-    close(descriptor);
-#endif
-}
-
 std::FILE* OpenStream(int descriptor) {
 #ifdef _WIN32
     return _fdopen(descriptor, "wb");
@@ -141,21 +135,22 @@ Refusal Disk::CheckReplaceable(const std::filesystem::path& path) const {
 std::variant<File, FileProblem> Disk::CreateNewFile(const std::filesystem::path& path,
                                                     const std::filesystem::path& like) const {
     // Only the system's own call creates a file exclusively on every platform.
-    const int descriptor = CreateExclusively(path);
-    if (descriptor < 0) {
+    Descriptor descriptor(CreateExclusively(path));
+    if (!descriptor.IsOpen()) {
         return ProblemOfErrno(errno);
     }
-    Refusal refusal = like.empty() ? std::nullopt : TakeOver(descriptor, path, like);
-    std::FILE* file = refusal ? nullptr : OpenStream(descriptor);
+    Refusal refusal = like.empty() ? std::nullopt : TakeOver(descriptor.get(), path, like);
+    std::FILE* file = refusal ? nullptr : OpenStream(descriptor.get());
     if (!file) {
         if (!refusal) {
             refusal = FromErrno();
         }
-        CloseDescriptor(descriptor);
+        descriptor.Close();
         std::error_code ignored;
         std::filesystem::remove(path, ignored);
         return *refusal;
     }
+    descriptor.Release();
     return File(file);
 }
 

@@ -11,6 +11,8 @@
 #include <unistd.h>
 #endif
 
+#include "file_descriptor.h"
+
 namespace kolbenhub {
 
 namespace {
@@ -26,9 +28,6 @@ int StatusOf(int descriptor, Status& status) {
 long long ReadSome(int descriptor, std::uint8_t* into, std::size_t size) {
     return _read(descriptor, into, static_cast<unsigned>(size));
 }
-void CloseDescriptor(int descriptor) {
-    _close(descriptor);
-}
 #else
 using Status = struct stat;
 int OpenForReading(const std::filesystem::path& path) {
@@ -40,9 +39,6 @@ int StatusOf(int descriptor, Status& status) {
 }
 long long ReadSome(int descriptor, std::uint8_t* into, std::size_t size) {
     return read(descriptor, into, size);
-}
-void CloseDescriptor(int descriptor) {
-    close(descriptor);
 }
 #endif
 
@@ -66,23 +62,6 @@ Refusal ProblemOfKind(const std::filesystem::path& path) {
     }
 }
 
-class Descriptor {
-public:
-    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
-    ~Descriptor() {
-        if (descriptor_ >= 0) {
-            CloseDescriptor(descriptor_);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int get() const { return descriptor_; }
-
-private:
-    int descriptor_;
-};
-
 }  // namespace
 
 std::variant<FileContent, FileProblem> ReadWholeFile(const std::filesystem::path& path,
@@ -91,7 +70,7 @@ std::variant<FileContent, FileProblem> ReadWholeFile(const std::filesystem::path
         return *kind;
     }
     const Descriptor file(OpenForReading(path));
-    if (file.get() < 0) {
+    if (!file.IsOpen()) {
         return ProblemOfErrno(errno);
     }
     // Looked at again through the open file: the name may have been given to another meanwhile.
