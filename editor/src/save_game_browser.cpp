@@ -28,15 +28,14 @@ SaveGameRow RowOf(const ListedSaveGame& saveGame, const CarTable& cars) {
                     {},
                     {},
                     std::string(save_list::kUnreadable)};
-    const std::optional<SaveBytes> bytes = SaveGameBytes(saveGame.file);
-    if (!bytes) {
+    const std::optional<SaveGameSummary> summary = SummarizeFile(saveGame.file, cars);
+    if (!summary) {
         return row;
     }
-    const SaveGameSummary summary = Summarize(*bytes, cars);
-    row.stage = save_list::StageText(summary.stage);
-    row.cash = save_list::CashText(summary.cash);
-    row.cars = save_list::CarsText(summary.careerCars, summary.myCars);
-    row.checksums = save_list::ChecksumsText(summary);
+    row.stage = save_list::StageText(summary->stage);
+    row.cash = save_list::CashText(summary->cash);
+    row.cars = save_list::CarsText(summary->careerCars, summary->myCars);
+    row.checksums = save_list::ChecksumsText(*summary);
     return row;
 }
 

@@ -1,10 +1,12 @@
 #include "format/save_summary.h"
 
 #include <algorithm>
+#include <variant>
 
 #include "format/car_search.h"
 #include "format/little_endian.h"
 #include "format/save_checksums.h"
+#include "format/save_file.h"
 #include "format/save_layout.h"
 
 namespace kolbenhub {
@@ -59,6 +61,13 @@ SaveGameSummary Summarize(std::span<const std::uint8_t> save, const CarTable& ca
     summary.myCars = CarsFound(save, cars, layout::kFilterMyCars);
     summary.checksumsHold = ChecksumsHold(save);
     return summary;
+}
+
+std::optional<SaveGameSummary> SummarizeFile(const std::filesystem::path& file,
+                                             const CarTable& cars) {
+    const std::variant<SaveBytes, ReadFailure> read = ReadSaveGame(file);
+    const auto* bytes = std::get_if<SaveBytes>(&read);
+    return bytes ? std::optional(Summarize(*bytes, cars)) : std::nullopt;
 }
 
 BackupDifference CompareWithBackup(std::span<const std::uint8_t> save,

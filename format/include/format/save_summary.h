@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -34,6 +35,10 @@ struct SaveGameSummary {
 
 // Only for a save game's bytes (exactly its size).
 SaveGameSummary Summarize(std::span<const std::uint8_t> save, const CarTable& cars);
+// The summary of the save game in the file; nothing where the system does not give a save
+// game's bytes.
+std::optional<SaveGameSummary> SummarizeFile(const std::filesystem::path& file,
+                                             const CarTable& cars);
 
 struct BackupDifference {
     bool equal = false;
