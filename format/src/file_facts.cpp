@@ -24,12 +24,6 @@ std::optional<FileFacts> FactsOfStat(const struct stat& facts, bool link) {
     return FileFacts{link, S_ISREG(facts.st_mode), static_cast<std::uintmax_t>(facts.st_size),
                      std::chrono::file_clock::from_sys(written)};
 }
-#endif
-
-}  // namespace
-
-#ifndef _WIN32
-namespace {
 
 // The facts of `path`, relative to the open folder `folder` or, with AT_FDCWD, as it is.
 std::optional<FileFacts> FactsAt(int folder, const char* path) {
@@ -42,9 +36,9 @@ std::optional<FileFacts> FactsAt(int folder, const char* path) {
     }
     return ::fstatat(folder, path, &facts, 0) == 0 ? FactsOfStat(facts, true) : std::nullopt;
 }
+#endif
 
 }  // namespace
-#endif
 
 std::optional<FileFacts> FactsOf(const fs::path& path) {
 #ifndef _WIN32
